@@ -1,0 +1,18 @@
+#pragma once
+
+#include "analysis/circuits.h"
+#include "analysis/levels.h"
+#include "analysis/properties.h"
+
+namespace graphe {
+
+// The analysis window's state variables. The application creates one at the
+// first opening of the window and keeps it for the run: closing the window
+// destroys its controls, never this.
+struct AnalysisState {
+    PropertiesWork proprietes;
+    CircuitState circuits;
+    LevelState niveaux;
+};
+
+}  // namespace graphe

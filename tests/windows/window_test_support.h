@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "windows/toolkit/application.h"
+#include "windows/toolkit/layout.h"
+#include "windows/toolkit/message_boxes.h"
+
+namespace graphe::testing {
+
+// Answers message boxes from a script and records every box shown. A box
+// that nobody scripted is answered OK (or No) and recorded, so a test sees it.
+class ScriptedBoxes final : public MessageBoxes {
+public:
+    Answer show(QWidget*, const Message& message) override {
+        shown.push_back(message);
+        if (on_show) on_show(message);
+        if (!answers.empty()) {
+            const Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+
+    std::vector<Message> shown;
+    std::deque<Answer> answers;
+    std::function<void(const Message&)> on_show;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { app = std::make_unique<GraphApplication>(boxes); }
+    void TearDown() override {
+        app.reset();
+        QApplication::processEvents();
+    }
+
+    // The one open top-level window of type W, or nullptr.
+    template <class W>
+    static W* find_window() {
+        W* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* cast = qobject_cast<W*>(w); cast && cast->isVisible()) {
+                EXPECT_EQ(found, nullptr) << "two windows of the same kind are open";
+                found = cast;
+            }
+        return found;
+    }
+
+    static int visible_windows() {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) ++n;
+        return n;
+    }
+
+    static void click(QPushButton* b) {
+        ASSERT_TRUE(b->isEnabled() && b->isVisible()) << b->text().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    static void type(QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromUtf8(text));
+    }
+
+    std::string last_prompt() const { return boxes.shown.empty() ? std::string() : boxes.shown.back().prompt; }
+
+    ScriptedBoxes boxes;
+    std::unique_ptr<GraphApplication> app;
+};
+
+}  // namespace graphe::testing

@@ -1,0 +1,56 @@
+#include "windows/Form2.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "entry/menu.h"
+#include "windows/toolkit/application.h"
+#include "windows/toolkit/layout.h"
+
+namespace graphe {
+
+Form2::Form2(GraphApplication& app)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      app_(app) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Menu...");
+    setFixedSize(px(3630), px(3450));
+
+    Shape1 = new QFrame(this);
+    Shape1->setFrameShape(QFrame::Box);
+    Shape1->setLineWidth(2);
+    place(Shape1, 240, 360, 3135, 2775);
+
+    Label1 = make_label(this, "Nombre de sommet :", 600, 720, 1575, 375);
+    Text1 = make_text_box(this, 2520, 720, 495, 285, 2);
+    Label1->setBuddy(Text1);
+    b_matrice = make_button(this, "Par &Matrice", 480, 1200, 1215, 495);
+    b_ok = make_button(this, "Par &Liste", 1920, 1200, 1215, 495);
+    b_analyse = make_button(this, "A&nalyse", 480, 1800, 2655, 495);
+    b_annul = make_button(this, "&Quitter", 480, 2400, 2655, 495);
+    set_tab_order({Text1, b_ok, b_annul, b_matrice, b_analyse});
+    Text1->setFocus();
+
+    connect(b_ok, &QPushButton::clicked, this, &Form2::b_ok_Click);
+    connect(b_matrice, &QPushButton::clicked, this, &Form2::b_matrice_Click);
+    connect(b_analyse, &QPushButton::clicked, this, &Form2::b_analyse_Click);
+    connect(b_annul, &QPushButton::clicked, this, &Form2::b_annul_Click);
+}
+
+void Form2::apply(const MenuOutcome& outcome) {
+    if (Text1->text() != qs(outcome.field_text)) Text1->setText(qs(outcome.field_text));
+    app_.tell(this, outcome.message);
+    if (outcome.open) app_.leave_menu(this, *outcome.open);
+}
+
+void Form2::b_ok_Click() { apply(menu_par_liste(app_.store(), utf8(Text1->text()))); }
+void Form2::b_matrice_Click() { apply(menu_par_matrice(app_.store(), utf8(Text1->text()))); }
+void Form2::b_analyse_Click() { apply(menu_analyse(app_.store(), utf8(Text1->text()))); }
+
+void Form2::b_annul_Click() {
+    if (app_.ask(this, question_quitter()) == Answer::Yes) app_.quit_now();
+}
+
+}  // namespace graphe

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace graphe {
+
+class GraphApplication;
+struct AnalysisState;
+
+// The analysis window: five tabs, one per exercise. Its controls are made
+// anew at each opening; its state variables live in the application's
+// AnalysisState and so outlive it.
+//
+// The handlers of each tab live in their own file: f_analyse.cpp (the window,
+// the first two tabs), f_analyse_circuits.cpp (circuits and levels),
+// f_analyse_chemin_max.cpp (values and maximum path).
+class f_analyse : public QWidget {
+    Q_OBJECT
+public:
+    explicit f_analyse(GraphApplication& app);
+
+    QPushButton* b_revenir;
+    QTabWidget* SSTab1;
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* Label15;
+    QLabel* Label16;
+    QLabel* Label17;
+    QLabel* Label18;
+    QLabel* Label19;
+    QLabel* Label20;
+    QLabel* Label21;
+    QLabel* Label22;
+    QLabel* Label23;
+    QLabel* Label24;
+    QLabel* Label25;
+    QLabel* Label26;
+    QLabel* Label27;
+    QLabel* Label28;
+    QLabel* Label29;
+    QLabel* Label30;
+    QLabel* Label31;
+    QLabel* Label32;
+    QLabel* Label33;
+    QLabel* Label34;
+    QLabel* Label35;
+    QLabel* Label36;
+    QLabel* Label37;
+    QLabel* Label38;
+    QLabel* Label39;
+    QLabel* Label40;
+    QLabel* Label41;
+    QLabel* Label42;
+    QLabel* Label43;
+    QLabel* Label44;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QLineEdit* Text5;
+    QLineEdit* Text6;
+    QLineEdit* Text7;
+    QLineEdit* Text8;
+    QLineEdit* Text9;
+    QLineEdit* Text10;
+    QLineEdit* Text11;
+    QLineEdit* Text12;
+    QLineEdit* Text13;
+    QLineEdit* Text14;
+    QLineEdit* Text15;
+    QLineEdit* Text16;
+    QLineEdit* Text17;
+    QLineEdit* Text18;
+    QLineEdit* Text19;
+    QLineEdit* Text20;
+    QLineEdit* Text21;
+    QPushButton* b_test;
+    QPushButton* b_analyse;
+    QPushButton* b_autre;
+    QPushButton* b_afficher_niveau;
+    QPushButton* b_autre_niveau;
+    QPushButton* b_remplire;
+    QPushButton* b_maximum;
+    QPushButton* b_minimum;
+
+    // Handlers, named after the control and the event.
+    void b_revenir_Click();
+    void b_test_Click();
+    void b_analyse_Click();
+    void b_autre_Click();
+    void b_afficher_niveau_Click();
+    void b_autre_niveau_Click();
+    void b_remplire_Click();
+    void b_maximum_Click();
+    void b_minimum_Click();
+    void Text17_LostFocus();
+    void Text18_LostFocus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Ouvrir_Analyse();
+    void build_controls();
+
+    GraphApplication& app_;
+    AnalysisState& state_;
+};
+
+}  // namespace graphe

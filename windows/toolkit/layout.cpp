@@ -1,0 +1,69 @@
+#include "windows/toolkit/layout.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace graphe {
+
+QColor window_background() { return QApplication::palette().color(QPalette::Base); }
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twips_rect(left, top, width, height));
+}
+
+void set_client_size(QWidget* window, int width, int height) { window->resize(px(width), px(height)); }
+
+void set_background(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* make_label(QWidget* parent, std::string_view caption, int left, int top, int width, int height,
+                   bool single_border) {
+    auto* label = new QLabel(qs(caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (single_border) {
+        label->setFrameShape(QFrame::Box);
+        label->setLineWidth(1);
+    }
+    place(label, left, top, width, height);
+    return label;
+}
+
+QPushButton* make_button(QWidget* parent, std::string_view caption, int left, int top, int width, int height) {
+    auto* button = new QPushButton(qs(caption), parent);
+    button->setAutoDefault(false);
+    place(button, left, top, width, height);
+    return button;
+}
+
+QLineEdit* make_text_box(QWidget* parent, int left, int top, int width, int height, int max_length) {
+    auto* box = new QLineEdit(parent);
+    if (max_length > 0) box->setMaxLength(max_length);
+    box->setTextMargins(0, 0, 0, 0);
+    place(box, left, top, width, height);
+    return box;
+}
+
+QGroupBox* make_frame(QWidget* parent, std::string_view caption, int left, int top, int width, int height) {
+    auto* frame = new QGroupBox(qs(caption), parent);
+    place(frame, left, top, width, height);
+    return frame;
+}
+
+void set_tab_order(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+}  // namespace graphe
