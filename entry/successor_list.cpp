@@ -1,0 +1,58 @@
+#include "entry/successor_list.h"
+
+#include "model/valeur_texte.h"
+
+namespace graphe {
+namespace {
+
+void append_vertex(std::string& list, int i) { list += "X " + Texte_Entier(i) + ", "; }
+
+}  // namespace
+
+VertexView Affiche_info(const GraphStore& g, Entier point) {
+    VertexView v;
+    const int n = g.Nb_Sommets;
+    for (int i = 1; i <= n; ++i)
+        if (g.Mat_Adj[point][i] == 1) append_vertex(v.Label2, i);
+    for (int i = 1; i <= n; ++i)
+        if (g.Mat_Adj[i][point] == 1) append_vertex(v.Label3, i);
+    v.Label1 = "X " + Texte_Entier(point) + " ---------------------------------->";
+    return v;
+}
+
+VertexView ouvrir_liste(GraphStore& g) {
+    g.Noeud_Courant = 1;
+    return Affiche_info(g, g.Noeud_Courant);
+}
+
+std::optional<VertexView> noeud_precedent(GraphStore& g) {
+    const int n = g.Nb_Sommets;
+    if (n == 0) return std::nullopt;  // the formula would divide by zero
+    g.Noeud_Courant = static_cast<Entier>((n + g.Noeud_Courant - 2) % n + 1);
+    return Affiche_info(g, g.Noeud_Courant);
+}
+
+std::optional<VertexView> noeud_suivant(GraphStore& g) {
+    const int n = g.Nb_Sommets;
+    if (n == 0) return std::nullopt;  // the formula would divide by zero
+    g.Noeud_Courant = static_cast<Entier>(g.Noeud_Courant % n + 1);
+    return Affiche_info(g, g.Noeud_Courant);
+}
+
+ConfirmOutcome confirmer_suivant(GraphStore& g, std::string_view field) {
+    const double x = Valeur_Texte(field);
+    // A value up to .5 rounds to 0, which is no vertex: without this test it
+    // would set Mat_Adj(Noeud_Courant, 0), outside the graph.
+    if (!(x > 0) || Arrondi(x) < 1)
+        return {Message{"vous devez entrez une valeure strictement positive !!!", "erreur", Icon::Warning, Buttons::Ok},
+                std::nullopt};
+    if (x > g.Nb_Sommets)
+        return {Message{"le N° du noeud est > au nbr d'els !!!!", "attention...", Icon::Warning, Buttons::Ok},
+                std::nullopt};
+    g.Mat_Adj[g.Noeud_Courant][Arrondi(x)] = 1;
+    // Rebuilt from Mat_Adj rather than appending the typed text, which listed
+    // a successor twice and left the predecessors stale after a loop.
+    return {std::nullopt, Affiche_info(g, g.Noeud_Courant)};
+}
+
+}  // namespace graphe
