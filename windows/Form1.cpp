@@ -1,9 +1,93 @@
 #include "windows/Form1.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "entry/successor_list.h"
 #include "windows/toolkit/application.h"
+#include "windows/toolkit/layout.h"
 
 namespace graphe {
 
-Form1::Form1(GraphApplication& app) : QWidget(nullptr), app_(app) { setAttribute(Qt::WA_DeleteOnClose); }
+Form1::Form1(GraphApplication& app) : QWidget(nullptr), app_(app) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Remplissage...");
+    set_client_size(this, 6615, 5400);
+
+    Label1 = make_label(this, "", 840, 840, 2055, 375);
+    Text1 = make_text_box(this, 3360, 3240, 375, 375, 2);
+    b_n_sv = make_button(this, "Noeud &suivant", 1680, 1560, 1455, 375);
+    b_ajout_suiv = make_button(this, "&Ajouter un suivant    --------------------->", 240, 3240, 2895, 375);
+    Frame1 = make_frame(this, "liste des suivant :", 3240, 600, 3015, 975);
+    Label2 = make_label(Frame1, "", 240, 360, 2535, 375, true);
+    b_confirm = make_button(this, "&Confirmer", 4080, 4440, 1455, 375);
+    b_n_prcd = make_button(this, "Noeud &Precedent", 120, 1560, 1455, 375);
+    b_annul = make_button(this, "A&nnuler", 2400, 4440, 1455, 375);
+    b_revenir = make_button(this, "<---   &Retour       ", 720, 4440, 1455, 375);
+    Frame2 = make_frame(this, "liste des precedents :", 3240, 1920, 3015, 975);
+    Label3 = make_label(Frame2, "", 240, 360, 2535, 375, true);
+    set_tab_order({Text1, b_n_sv, b_ajout_suiv, b_confirm, b_n_prcd, b_annul, b_revenir});
+
+    Text1->setEnabled(false);
+    set_adding(false);
+    b_n_sv->setFocus();  // the first control in tab order that takes it
+
+    connect(b_n_prcd, &QPushButton::clicked, this, &Form1::b_n_prcd_Click);
+    connect(b_n_sv, &QPushButton::clicked, this, &Form1::b_n_sv_Click);
+    connect(b_ajout_suiv, &QPushButton::clicked, this, &Form1::b_ajout_suiv_Click);
+    connect(b_confirm, &QPushButton::clicked, this, &Form1::b_confirm_Click);
+    connect(b_annul, &QPushButton::clicked, this, &Form1::b_annul_Click);
+    connect(b_revenir, &QPushButton::clicked, this, &Form1::b_revenir_Click);
+
+    Form_Load();
+}
+
+void Form1::Form_Load() { show_view(ouvrir_liste(app_.store())); }
+
+void Form1::show_view(const VertexView& view) {
+    Label1->setText(qs(view.Label1));
+    Label2->setText(qs(view.Label2));
+    Label3->setText(qs(view.Label3));
+}
+
+void Form1::set_adding(bool adding) {
+    b_n_prcd->setEnabled(!adding);
+    b_n_sv->setEnabled(!adding);
+    b_ajout_suiv->setEnabled(!adding);
+    b_confirm->setEnabled(adding);
+    b_annul->setEnabled(adding);
+}
+
+void Form1::b_n_prcd_Click() {
+    if (auto view = noeud_precedent(app_.store())) show_view(*view);
+}
+
+void Form1::b_n_sv_Click() {
+    if (auto view = noeud_suivant(app_.store())) show_view(*view);
+}
+
+void Form1::b_ajout_suiv_Click() {
+    set_adding(true);
+    Text1->clear();
+    Text1->setEnabled(true);
+}
+
+void Form1::b_confirm_Click() {
+    const ConfirmOutcome out = confirmer_suivant(app_.store(), utf8(Text1->text()));
+    if (out.message) {
+        app_.tell(this, out.message);
+        return;
+    }
+    set_adding(false);
+    show_view(*out.view);
+    Text1->clear();
+    Text1->setEnabled(false);
+}
+
+void Form1::b_annul_Click() { set_adding(false); }
+
+void Form1::b_revenir_Click() { app_.return_to_menu(this); }
 
 }  // namespace graphe
