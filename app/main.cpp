@@ -6,6 +6,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
+    // The run ends when its last window closes; the windows show their
+    // successor before they close, so moving between them never ends it.
+    QApplication::setQuitOnLastWindowClosed(true);
     graphe::setup_look(qt);
     graphe::QtMessageBoxes boxes;
     graphe::GraphApplication app(boxes);
