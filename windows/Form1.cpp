@@ -17,6 +17,9 @@ Form1::Form1(GraphApplication& app) : QWidget(nullptr), app_(app) {
     set_client_size(this, 6615, 5400);
 
     Label1 = make_label(this, "", 840, 840, 2055, 375);
+    // "X 1" and the 35-character arrow are wider than the label: the arrow
+    // goes to a second line, which the label's height holds.
+    Label1->setWordWrap(true);
     Text1 = make_text_box(this, 3360, 3240, 375, 375, 2);
     b_n_sv = make_button(this, "Noeud &suivant", 1680, 1560, 1455, 375);
     b_ajout_suiv = make_button(this, "&Ajouter un suivant    --------------------->", 240, 3240, 2895, 375);

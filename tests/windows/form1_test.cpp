@@ -83,6 +83,24 @@ TEST_F(ListWindowTest, OpensAtVertexOneWithTheArcsAlreadyThere) {
                                             f->b_annul, f->b_revenir}));
 }
 
+TEST_F(ListWindowTest, CaptionsFitTheirControls) {
+    Form1* f = open_list("99");
+    click(f->b_n_prcd);
+    ASSERT_EQ(text(f->Label1), "X 99 ---------------------------------->");
+    const QFontMetrics fm = f->Label1->fontMetrics();
+    const QRect needed = fm.boundingRect(QRect(0, 0, f->Label1->width(), 1000),
+                                         f->Label1->wordWrap() ? Qt::TextWordWrap : 0, f->Label1->text());
+    EXPECT_LE(needed.width(), f->Label1->width());
+    // The arrow has no descender: the baseline of its line is what must fit.
+    EXPECT_LE(needed.height() - fm.descent(), f->Label1->height());
+    for (QPushButton* b : {f->b_n_sv, f->b_ajout_suiv, f->b_confirm, f->b_n_prcd, f->b_annul, f->b_revenir}) {
+        const QString caption = b->text().remove('&');
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(caption) + 8, b->width()) << caption.toStdString();
+    }
+    for (QGroupBox* g : {f->Frame1, f->Frame2})
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 8, g->width());
+}
+
 TEST_F(ListWindowTest, AddingModeConfirmAndCancel) {
     Form1* f = open_list("4");
     click(f->b_ajout_suiv);
