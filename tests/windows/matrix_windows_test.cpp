@@ -135,6 +135,13 @@ TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
     EXPECT_EQ(g.Mat_Adj[1][3], 0);
     EXPECT_EQ(g.Mat_Val[1][3], 0);  // the value is lost
 
+    // A double click is one click (sent to the window, as the platform
+    // sends it: press, release, double click, release).
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
+                       grid->viewport()->mapTo(w, shown_cell(grid, 4, 3).center()));
+    EXPECT_EQ(g.Mat_Adj[4][3], 1);
+    expect_cell(grid, 4, 3, "1", true);
+
     const Matrice adj = g.Mat_Adj;
     click_cell(grid, 2, 2);
     click_cell(grid, 3, 3);
@@ -162,6 +169,7 @@ TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
     expect_cell(again->Matrice, 2, 4, "1", true);
     expect_cell(again->Matrice, 1, 3, "0", false);
     expect_cell(again->Matrice, 4, 1, "1", true);
+    expect_cell(again->Matrice, 4, 3, "1", true);
 }
 
 TEST_F(MatrixWindowTest, EditorShowsValuesAndStoresTypedOnes) {
