@@ -18,6 +18,7 @@ constexpr int Design_Width = 6990;
 constexpr int Design_Height = 6525;
 constexpr int Grid_Left = 360;
 constexpr int Grid_Top = 1200;
+static_assert(CellGrid::Cell_Twips == Taille_Cellule, "the box is placed in whole cells of the grid");
 
 void show_cell(CellGrid* grid, int row, int col, const CellLook& look) {
     grid->set_cell(row, col, qs(look.text), look.marked ? light_blue() : window_background());

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "windows/toolkit/layout.h"
+
 namespace graphe {
 
 // The grid of cells of the two matrix windows: one fixed header row and
@@ -15,7 +17,7 @@ class CellGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int Cell_Twips = 250;
-    static constexpr int Cell_Pixels = 16;
+    static constexpr int Cell_Pixels = px(Cell_Twips);
 
     explicit CellGrid(QWidget* parent);
 
