@@ -13,6 +13,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "analysis/analysis_state.h"
+#include "analysis/path_test.h"
+#include "analysis/properties.h"
 #include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
 
@@ -178,13 +181,40 @@ void f_analyse::build_controls() {
         box->installEventFilter(this);
 }
 
-void f_analyse::Ouvrir_Analyse() { SSTab1->setCurrentIndex(0); }
+void f_analyse::Ouvrir_Analyse() {
+    SSTab1->setCurrentIndex(0);
+    const Reponses_Proprietes r = Proprietes_Graphe(app_.store(), state_.proprietes);
+    QLabel* answers[4] = {Label2, Label4, Label6, Label8};
+    for (int k = 0; k < 4; ++k) answers[k]->setText(qs(r[k]));
+}
 
 void f_analyse::b_revenir_Click() { app_.return_to_menu(this); }
 
-void f_analyse::b_test_Click() {}
+void f_analyse::b_test_Click() {
+    const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    Cases_Chemin texts;
+    for (int k = 0; k < 10; ++k) texts[k] = utf8(path[k]->text());
+    const Reponses_Chemin r = Tester_Chemin(app_.store(), texts);
+    QLabel* answers[4] = {Label22, Label23, Label24, Label25};
+    for (int k = 0; k < 4; ++k) answers[k]->setText(qs(r[k]));
+}
 
-bool f_analyse::check_box_entry(int, Qt::FocusReason) { return false; }
+bool f_analyse::check_box_entry(int k, Qt::FocusReason reason) {
+    // Only a move into the box is an entry. The window getting the focus back
+    // (after the warning itself, say) and anything arriving while the warning
+    // is up would raise the warning again, and again.
+    if (checking_box_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    const MaybeMessage warning = Verifier_Case(app_.store(), k, utf8(path[k - 2]->text()));
+    if (!warning) return false;
+    checking_box_ = true;
+    app_.tell(this, warning);
+    Text1->setFocus(Qt::OtherFocusReason);
+    checking_box_ = false;
+    // The box being entered has already lost the focus to Text1: it must not
+    // go on as if it had it.
+    return true;
+}
 
 bool f_analyse::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
