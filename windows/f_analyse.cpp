@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,11 +198,11 @@ void f_analyse::b_test_Click() {
     for (int k = 0; k < 4; ++k) answers[k]->setText(qs(r[k]));
 }
 
-bool f_analyse::check_box_entry(int k, Qt::FocusReason reason) {
-    // Only a move into the box is an entry. The window getting the focus back
-    // (after the warning itself, say) and anything arriving while the warning
-    // is up would raise the warning again, and again.
-    if (checking_box_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+bool f_analyse::check_box_entry(int k) {
+    // While the warning is up, the focus comes back to the box (the window
+    // active again, a pending click): that is no new entry, and warning again
+    // would never end.
+    if (checking_box_) return false;
     const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
     const MaybeMessage warning = Verifier_Case(app_.store(), k, utf8(path[k - 2]->text()));
     if (!warning) return false;
@@ -211,8 +210,8 @@ bool f_analyse::check_box_entry(int k, Qt::FocusReason reason) {
     app_.tell(this, warning);
     Text1->setFocus(Qt::OtherFocusReason);
     checking_box_ = false;
-    // The box being entered has already lost the focus to Text1: it must not
-    // go on as if it had it.
+    // The box has already lost the focus to Text1: it must not go on to
+    // take it (a cursor, a selection) as if it had it.
     return true;
 }
 
@@ -223,7 +222,7 @@ bool f_analyse::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusIn) {
         QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
         for (int k = 2; k <= 10; ++k)
-            if (watched == path[k - 1]) return check_box_entry(k, static_cast<QFocusEvent*>(event)->reason());
+            if (watched == path[k - 1]) return check_box_entry(k);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -124,7 +124,7 @@ private:
     void build_controls();
     // The check of the path box before box k, on entering box k; true when
     // the focus was sent back to the first box.
-    bool check_box_entry(int k, Qt::FocusReason reason);
+    bool check_box_entry(int k);
 
     GraphApplication& app_;
     AnalysisState& state_;
