@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +42,19 @@ QPoint page_origin(QTabWidget* tabs) {
     option.tabBarSize = tabs->tabBar()->sizeHint();
     option.rect = tabs->rect();
     return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).topLeft();
+}
+
+// Some captions are long runs of dashes, wider in this font than in the one
+// the window was drawn for: the letters of such a caption close up until it
+// fits its label, not beyond what stays readable.
+void fit_caption(QLabel* label) {
+    const int room = label->contentsRect().width();
+    QFont font = label->font();
+    for (int spacing = 100; spacing >= 80; spacing -= 2) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
+    }
+    if (font.letterSpacing() != 100) label->setFont(font);
 }
 
 void set_base(QLineEdit* box, const QColor& colour) {
@@ -164,6 +179,8 @@ void f_analyse::build_controls() {
     b_remplire = on_page(make_button(p, "Rem&plir la matrice", 600, 4560, 1815, 375), origin);
     b_maximum = on_page(make_button(p, "Chemin &MAX", 2880, 4560, 1815, 375), origin);
     b_minimum = on_page(make_button(p, "Chemin MI&N", 5160, 4560, 1815, 375), origin);
+
+    for (QLabel* label : findChildren<QLabel*>()) fit_caption(label);
 
     set_tab_order({Text1, Text2, Text3, Text4, Text5, Text6, Text7, b_test, Text8, Text9, Text10});
 

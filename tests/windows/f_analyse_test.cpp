@@ -141,6 +141,23 @@ TEST_F(AnalyseTest, ControlsStandWhereDesignedInsideTheirPages) {
     EXPECT_EQ(w->Text18->maxLength(), 2);
 }
 
+TEST_F(AnalyseTest, EveryCaptionFitsItsControl) {
+    arcs(1, {});
+    f_analyse* w = open();
+    for (QLabel* label : w->findChildren<QLabel*>())
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << utf8(label->text());
+    for (QPushButton* button : w->findChildren<QPushButton*>()) {
+        const QString caption = button->text().remove('&');
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(caption) + 8, button->width()) << utf8(caption);
+    }
+    for (int t = 0; t < 5; ++t) {
+        const QString caption = w->SSTab1->tabText(t);
+        EXPECT_LE(w->SSTab1->tabBar()->fontMetrics().horizontalAdvance(caption),
+                  w->SSTab1->tabBar()->tabRect(t).width()) << utf8(caption);
+    }
+}
+
 TEST_F(AnalyseTest, ReopeningKeepsTheStateAndAnswersForTheNewArcs) {
     arcs(3, {{1, 2}, {2, 3}, {3, 1}});
     f_analyse* w = open();
