@@ -50,11 +50,12 @@ QPoint page_origin(QTabWidget* tabs) {
 void fit_caption(QLabel* label) {
     const int room = label->contentsRect().width();
     QFont font = label->font();
-    for (int spacing = 100; spacing >= 80; spacing -= 2) {
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) return;
+    for (int spacing = 98; spacing >= 80; spacing -= 2) {
         font.setLetterSpacing(QFont::PercentageSpacing, spacing);
         if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
     }
-    if (font.letterSpacing() != 100) label->setFont(font);
+    label->setFont(font);
 }
 
 void set_base(QLineEdit* box, const QColor& colour) {
