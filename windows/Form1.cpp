@@ -17,9 +17,6 @@ Form1::Form1(GraphApplication& app) : QWidget(nullptr), app_(app) {
     set_client_size(this, 6615, 5400);
 
     Label1 = make_label(this, "", 840, 840, 2055, 375);
-    // "X 1" and the 35-character arrow are wider than the label: the arrow
-    // goes to a second line, which the label's height holds.
-    Label1->setWordWrap(true);
     Text1 = make_text_box(this, 3360, 3240, 375, 375, 2);
     b_n_sv = make_button(this, "Noeud &suivant", 1680, 1560, 1455, 375);
     b_ajout_suiv = make_button(this, "&Ajouter un suivant    --------------------->", 240, 3240, 2895, 375);
@@ -51,6 +48,7 @@ void Form1::Form_Load() { show_view(ouvrir_liste(app_.store())); }
 
 void Form1::show_view(const VertexView& view) {
     Label1->setText(qs(view.Label1));
+    fit_caption(Label1);
     Label2->setText(qs(view.Label2));
     Label3->setText(qs(view.Label3));
 }

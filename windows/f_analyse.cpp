@@ -44,20 +44,6 @@ QPoint page_origin(QTabWidget* tabs) {
     return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).topLeft();
 }
 
-// Some captions are long runs of dashes, wider in this font than in the one
-// the window was drawn for: the letters of such a caption close up until it
-// fits its label, not beyond what stays readable.
-void fit_caption(QLabel* label) {
-    const int room = label->contentsRect().width();
-    QFont font = label->font();
-    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) return;
-    for (int spacing = 98; spacing >= 80; spacing -= 2) {
-        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
-    }
-    label->setFont(font);
-}
-
 void set_base(QLineEdit* box, const QColor& colour) {
     QPalette p = box->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, QPalette::Base, colour);

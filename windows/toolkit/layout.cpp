@@ -1,6 +1,7 @@
 #include "windows/toolkit/layout.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,20 @@ QGroupBox* make_frame(QWidget* parent, std::string_view caption, int left, int t
     auto* frame = new QGroupBox(qs(caption), parent);
     place(frame, left, top, width, height);
     return frame;
+}
+
+// Some captions are long runs of dashes, wider in this font than in the one
+// the window was drawn for: the letters of such a caption close up until it
+// fits its label, not beyond what stays readable.
+void fit_caption(QLabel* label) {
+    const int room = label->contentsRect().width();
+    QFont font = label->font();
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) return;
+    for (int spacing = 98; spacing >= 80; spacing -= 2) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
+    }
+    label->setFont(font);
 }
 
 void set_tab_order(std::initializer_list<QWidget*> order) {

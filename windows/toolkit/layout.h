@@ -44,6 +44,10 @@ QPushButton* make_button(QWidget* parent, std::string_view caption, int left, in
 QLineEdit* make_text_box(QWidget* parent, int left, int top, int width, int height, int max_length = 0);
 QGroupBox* make_frame(QWidget* parent, std::string_view caption, int left, int top, int width, int height);
 
+// Long runs of dashes are wider in this font than in the one the windows
+// were drawn for: such a caption closes up its letters (down to 80%) to fit.
+void fit_caption(QLabel* label);
+
 // Chains the keyboard focus through the widgets in the order given.
 void set_tab_order(std::initializer_list<QWidget*> order);
 
