@@ -38,7 +38,11 @@ Reponses_Chemin Tester_Chemin(const GraphStore& g, const Cases_Chemin& boxes) {
 
     Reponses_Chemin r;
 
+    // A one-vertex path has no step to fail: its vertex must still be one of
+    // the graph's, or "5" would be a Hamiltonian path of a one-vertex graph.
     bool hamiltonien = Long_Chemin == n && pas_arcs;
+    for (int i = 1; hamiltonien && i <= Long_Chemin; ++i)
+        if (!est_sommet(g, Chemin_Saisi[i])) hamiltonien = false;
     for (int i = 1; hamiltonien && i <= Long_Chemin; ++i)
         for (int k = i + 1; k <= Long_Chemin; ++k)
             if (Chemin_Saisi[i] == Chemin_Saisi[k]) hamiltonien = false;

@@ -52,6 +52,7 @@ const PathCase path_cases[] = {
     {"all boxes empty", 3, chaine3, {}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
     {"all boxes empty, no arc", 3, {}, {}, {"Noooo", "Noooo", "Noooo", "Ouiii"}},
     {"one vertex, no arc", 1, {}, {"1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"one vertex, a number that is none", 1, {}, {"5"}, {"Noooo", "Noooo", "Ouiii", "Ouiii"}},
     {"one vertex, round its loop", 1, {{1, 1}}, {"1", "1"}, {"Noooo", "Ouiii", "Ouiii", "Ouiii"}},
     {"one vertex, its loop unused", 1, {{1, 1}}, {"1"}, {"Ouiii", "Ouiii", "Noooo", "Noooo"}},
     {"a vertex twice", 3, {{1, 2}, {2, 1}, {1, 3}}, {"1", "2", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
@@ -138,7 +139,8 @@ Reponses_Chemin par_definition(const GraphStore& g, const std::vector<long long>
     auto arc = [&](long long i, long long j) { return i >= 1 && i <= n && j >= 1 && j <= n && g.Mat_Adj[i][j] == 1; };
     bool walk = true;  // each step is an arc
     for (size_t k = 0; k + 1 < path.size(); ++k) walk = walk && arc(path[k], path[k + 1]);
-    bool distinct = true, covers = true;
+    bool distinct = true, covers = true, in_graph = true;
+    for (long long p : path) in_graph = in_graph && p >= 1 && p <= n;
     for (size_t a = 0; a < path.size(); ++a)
         for (size_t b = a + 1; b < path.size(); ++b) distinct = distinct && path[a] != path[b];
     for (int v = 1; v <= n; ++v) {
@@ -157,9 +159,10 @@ Reponses_Chemin par_definition(const GraphStore& g, const std::vector<long long>
         }
     auto r = [](bool b) { return std::string(b ? "Ouiii" : "Noooo"); };
     // An Eulerian path has at least one vertex: with none there are -1 steps
-    // for the arcs. A Hamiltonian path is N distinct vertices joined by arcs.
+    // for the arcs. A Hamiltonian path is N distinct vertices of the graph
+    // joined by arcs.
     const int len = static_cast<int>(path.size());
-    return {r(len == n && walk && distinct), r(len >= n && walk && covers), r(len >= 1 && walk && each_once),
+    return {r(len == n && in_graph && walk && distinct), r(len >= n && walk && covers), r(len >= 1 && walk && each_once),
             r(walk && each_at_least_once)};
 }
 
