@@ -129,6 +129,10 @@ private:
     GraphApplication& app_;
     AnalysisState& state_;
     bool checking_box_ = false;
+    // The range check of Text17 / Text18; set while its box is up and the
+    // focus goes back, whose own focus moves are no leave.
+    void check_vertex_field(QLineEdit* field);
+    bool checking_vertex_ = false;
 };
 
 }  // namespace graphe
