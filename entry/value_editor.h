@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "entry/adjacency_matrix.h"
 #include "model/graph_store.h"
 
 namespace graphe {
@@ -10,5 +14,45 @@ struct ValueEditorState {
     Entier Derniere_Ligne = 0;
     Entier Derniere_Colonne = 0;
 };
+
+// f_matrice's cell (row, col): the value of the arc row -> col.
+CellLook value_cell(const GraphStore& g, int row, int col);
+
+struct CellUpdate {
+    int row = 0;
+    int col = 0;
+    CellLook look;
+
+    bool operator==(const CellUpdate&) const = default;
+};
+
+// What a click on the value grid leaves on screen.
+struct ValueClick {
+    // The previously clicked cell, when the typed text changed it.
+    std::optional<CellUpdate> committed;
+    // Text1 is emptied (a cell had been clicked before).
+    bool empty_box = false;
+};
+
+// Click of f_matrice's grid on cell (row, col), box_text being what Text1
+// holds: the text typed over the previously clicked cell goes into that cell
+// and into Mat_Val, and the clicked cell is remembered.
+ValueClick value_grid_click(GraphStore& g, ValueEditorState& s, int row, int col, std::string_view box_text);
+
+// "Remise à &Zero": every pair of vertices takes its value from Mat_Adj.
+void reset_values(GraphStore& g);
+
+// Where Text1 goes over cell (row, col), in twips from the window's client
+// area, the grid being scrolled by the given offsets (twips).
+struct BoxPlace {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const BoxPlace&) const = default;
+};
+
+BoxPlace box_place(int row, int col, int scroll_left, int scroll_top);
 
 }  // namespace graphe

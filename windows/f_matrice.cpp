@@ -1,9 +1,115 @@
 #include "windows/f_matrice.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "entry/value_editor.h"
+#include "model/valeur_texte.h"
 #include "windows/toolkit/application.h"
+#include "windows/toolkit/cell_grid.h"
+#include "windows/toolkit/layout.h"
 
 namespace graphe {
+namespace {
 
-f_matrice::f_matrice(GraphApplication& app) : QWidget(nullptr), app_(app) { setAttribute(Qt::WA_DeleteOnClose); }
+constexpr int Design_Width = 6990;
+constexpr int Design_Height = 6525;
+constexpr int Grid_Left = 360;
+constexpr int Grid_Top = 1200;
+
+void show_cell(CellGrid* grid, int row, int col, const CellLook& look) {
+    grid->set_cell(row, col, qs(look.text), look.marked ? light_blue() : window_background());
+}
+
+}  // namespace
+
+f_matrice::f_matrice(GraphApplication& app) : QWidget(nullptr), app_(app), state_(app.value_editor_state()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(qs("Remplissage de la matrice..."));
+    set_client_size(this, Design_Width, Design_Height);
+
+    b_menu = make_button(this, "<---   &Retour       ", 2880, 360, 1455, 375);
+    b_r_a_z = make_button(this, "Remise à &Zero", 4440, 360, 1455, 375);
+    Label1 = make_label(this, "Label1", 240, 360, 2055, 375);
+    Matrice = new CellGrid(this);
+    place(Matrice, Grid_Left, Grid_Top, 2895, 1815);
+    Text1 = make_text_box(this, 4920, 1440, 375, 285, 2);
+    Text1->hide();
+
+    connect(Matrice, &CellGrid::clicked, this, &f_matrice::Matrice_Click);
+    connect(Matrice, &CellGrid::scrolled, this, [this] {
+        if (Text1->isVisible()) place_text_box();
+    });
+    connect(b_r_a_z, &QPushButton::clicked, this, &f_matrice::b_r_a_z_Click);
+    connect(b_menu, &QPushButton::clicked, this, &f_matrice::b_menu_Click);
+    Form_Load();
+}
+
+void f_matrice::Form_Load() {
+    fill_grid();
+    const GridSizes sizes = grid_sizes(app_.store().Nb_Sommets, Design_Width, Design_Height);
+    set_client_size(this, sizes.client_width, sizes.client_height);
+    Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
+}
+
+void f_matrice::fill_grid() {
+    const GraphStore& g = app_.store();
+    const int n = g.Nb_Sommets;
+    Text1->resize(px(Taille_Cellule), px(Taille_Cellule));
+    Matrice->set_size(n + 1, n + 1);
+    for (int j = 1; j <= n; ++j) {
+        const QString number = qs(Texte_Entier(j));
+        Matrice->set_cell(0, j, number);
+        Matrice->set_cell(j, 0, number);
+        for (int i = 1; i <= n; ++i) show_cell(Matrice, j, i, value_cell(g, j, i));
+    }
+    Matrice->set_current(n, n);
+}
+
+void f_matrice::Matrice_Click() {
+    const ValueClick click =
+        value_grid_click(app_.store(), state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text()));
+    if (click.committed) show_cell(Matrice, click.committed->row, click.committed->col, click.committed->look);
+    if (click.empty_box) Text1->clear();
+    place_text_box();
+    Text1->show();
+}
+
+// Over the last clicked cell as the grid shows it now.
+void f_matrice::place_text_box() {
+    const BoxPlace b = box_place(state_.Derniere_Ligne, state_.Derniere_Colonne, Matrice->scroll_left_twips(),
+                                 Matrice->scroll_top_twips());
+    // Within the grid a length is whole cells of 16 pixels, not 250 / 15.
+    Text1->setGeometry(px(Grid_Left) + CellGrid::measure_px(b.left - Grid_Left),
+                       px(Grid_Top) + CellGrid::measure_px(b.top - Grid_Top), CellGrid::measure_px(b.width),
+                       CellGrid::measure_px(b.height));
+}
+
+void f_matrice::mousePressEvent(QMouseEvent* event) {
+    background_pressed_ = event->button() == Qt::LeftButton && !childAt(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void f_matrice::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = background_pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    background_pressed_ = false;
+    if (click) Form_Click();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void f_matrice::Form_Click() { Text1->hide(); }
+
+void f_matrice::b_r_a_z_Click() {
+    reset_values(app_.store());
+    // The window keeps the size its opening gave it: sizing it again would
+    // grow or shrink it at every reset (at 11 vertices one reset leaves this
+    // button outside the window).
+    fill_grid();
+}
+
+void f_matrice::b_menu_Click() { close(); }
 
 }  // namespace graphe

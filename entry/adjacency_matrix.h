@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/graph_store.h"
+
+namespace graphe {
+
+// Every row and column of the two matrix grids, headers included.
+inline constexpr int Taille_Cellule = 250;  // twips
+
+// A grid cell as the user sees it: its text, and whether it is marked (light
+// blue: an arc, or a value) or on the window background.
+struct CellLook {
+    std::string text;
+    bool marked = false;
+
+    bool operator==(const CellLook&) const = default;
+};
+
+// The window's client area and the grid's size, in twips, once a matrix
+// window has loaded with n vertices.
+struct GridSizes {
+    int client_width = 0;
+    int client_height = 0;
+    int grid_width = 0;
+    int grid_height = 0;
+
+    bool operator==(const GridSizes&) const = default;
+};
+
+// The sizing rule states outer window sizes, Qt sets client sizes: the frame
+// is taken as constant, so a growth or shrink is applied to the client as it
+// stands, and the outer 8000 x 8000 of a large graph becomes a client of
+// 8000 x 8000 less a typical border and title bar (120 x 405 twips), in which
+// the 7000 x 6500 grid fits.
+inline constexpr int Frame_Allowance_Width = 120;
+inline constexpr int Frame_Allowance_Height = 405;
+
+GridSizes grid_sizes(int n, int design_client_width, int design_client_height);
+
+// Form4's cell (i, j): the arc i -> j.
+CellLook adjacency_cell(const GraphStore& g, int i, int j);
+
+// Click of Form4's grid on cell (row, col), which shows cell_text: the arc
+// row -> col is switched and given the value 1 or 0. Returns the cell's new
+// look, or nothing when the click changes nothing (the diagonal, a header).
+std::optional<CellLook> toggle_arc(GraphStore& g, int row, int col, std::string_view cell_text);
+
+}  // namespace graphe

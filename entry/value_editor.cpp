@@ -1,0 +1,51 @@
+#include "entry/value_editor.h"
+
+#include <string>
+
+#include "model/valeur_texte.h"
+
+namespace graphe {
+
+CellLook value_cell(const GraphStore& g, int row, int col) {
+    const Entier v = g.Mat_Val[row][col];
+    if (v > 0) return {Texte_Entier(v), true};
+    return {"0", false};
+}
+
+ValueClick value_grid_click(GraphStore& g, ValueEditorState& s, int row, int col, std::string_view box_text) {
+    ValueClick out;
+    if (row < 1 || col < 1) return out;  // a header is no cell: nothing is remembered
+    const int last_row = s.Derniere_Ligne;
+    const int last_col = s.Derniere_Colonne;
+    if (last_row != 0 && last_col != 0) {
+        const double typed = Valeur_Texte(box_text);
+        if (last_row != last_col && typed != 0) {
+            // Text1 holds two characters at most, so the value fits an Entier.
+            g.Mat_Val[last_row][last_col] = static_cast<Entier>(Arrondi(typed));
+            out.committed = CellUpdate{last_row, last_col, {std::string(box_text), true}};
+        } else if (typed == 0 && !box_text.empty()) {
+            g.Mat_Val[last_row][last_col] = 0;
+            out.committed = CellUpdate{last_row, last_col, {"0", false}};
+        }
+        out.empty_box = true;
+    }
+    s.Derniere_Ligne = static_cast<Entier>(row);
+    s.Derniere_Colonne = static_cast<Entier>(col);
+    return out;
+}
+
+void reset_values(GraphStore& g) {
+    for (int i = 1; i <= g.Nb_Sommets; ++i)
+        for (int j = 1; j <= g.Nb_Sommets; ++j) g.Mat_Val[i][j] = g.Mat_Adj[i][j];
+}
+
+BoxPlace box_place(int row, int col, int scroll_left, int scroll_top) {
+    // The box covers the cell as shown: a whole cell in size (a 50-twip box
+    // is 3 pixels high, too small to read), and moved with the grid's
+    // scrolling (else, from 28 vertices on, the box of a scrolled-to cell
+    // lands below the grid, outside the window).
+    return {col * Taille_Cellule + 410 - scroll_left, row * Taille_Cellule + 1230 - scroll_top, Taille_Cellule,
+            Taille_Cellule};
+}
+
+}  // namespace graphe

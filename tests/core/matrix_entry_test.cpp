@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/adjacency_matrix.h"
+#include "entry/value_editor.h"
+
+using namespace graphe;
+
+namespace {
+
+struct SizingCase {
+    int n;
+    GridSizes form4;  // design client 5985 x 3930
+};
+
+TEST(GridSizes, FollowTheVertexCount) {
+    const SizingCase cases[] = {
+        {10, {5985, 3930, 2850, 2850}},                  // window unchanged
+        {11, {5985 - 1900, 3930 + 100, 3100, 3100}},     // narrower, taller
+        {27, {5985 + 2100, 3930 + 4100, 7100, 7100}},
+        {28, {8000 - 120, 8000 - 405, 7000, 6500}},      // outer 8000 x 8000, grid scrolls
+        {99, {8000 - 120, 8000 - 405, 7000, 6500}},
+        {0, {5985, 3930, 350, 350}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(grid_sizes(c.n, 5985, 3930), c.form4);
+    }
+    // The value editor's design size grows the same way.
+    EXPECT_EQ(grid_sizes(11, 6990, 6525), (GridSizes{5090, 6625, 3100, 3100}));
+    EXPECT_EQ(grid_sizes(30, 6990, 6525), (GridSizes{7880, 7595, 7000, 6500}));
+}
+
+TEST(AdjacencyCell, ShowsTheArcs) {
+    GraphStore g;
+    g.Nb_Sommets = 3;
+    g.Mat_Adj[1][2] = 1;
+    g.Mat_Val[2][1] = 5;  // a value without an arc is no arc
+    EXPECT_EQ(adjacency_cell(g, 1, 2), (CellLook{"1", true}));
+    EXPECT_EQ(adjacency_cell(g, 2, 1), (CellLook{"0", false}));
+}
+
+TEST(ToggleArc, SwitchesTheArcAndItsValue) {
+    GraphStore g;
+    g.Nb_Sommets = 4;
+    g.Mat_Val[2][3] = 9;
+
+    EXPECT_EQ(toggle_arc(g, 2, 3, "0"), (CellLook{"1", true}));
+    EXPECT_EQ(g.Mat_Adj[2][3], 1);
+    EXPECT_EQ(g.Mat_Val[2][3], 1);  // whatever value it had
+    EXPECT_EQ(g.Mat_Adj[3][2], 0);
+
+    g.Mat_Val[2][3] = 7;  // a value given in the editor meanwhile
+    EXPECT_EQ(toggle_arc(g, 2, 3, "1"), (CellLook{"0", false}));
+    EXPECT_EQ(g.Mat_Adj[2][3], 0);
+    EXPECT_EQ(g.Mat_Val[2][3], 0);
+
+    // Any text but "0" counts as an arc to remove.
+    g.Mat_Adj[1][4] = 1;
+    EXPECT_EQ(toggle_arc(g, 1, 4, " 0"), (CellLook{"0", false}));
+    EXPECT_EQ(g.Mat_Adj[1][4], 0);
+}
+
+TEST(ToggleArc, LeavesTheDiagonalAndTheHeadersAlone) {
+    GraphStore g;
+    g.Nb_Sommets = 4;
+    g.Mat_Adj[3][3] = 1;  // a loop entered by successor lists
+    g.Mat_Val[3][3] = 4;
+    const GraphStore before = g;
+    const struct {
+        int row, col;
+        const char* text;
+    } cases[] = {{3, 3, "1"}, {2, 2, "0"}, {0, 2, "2"}, {2, 0, "2"}, {0, 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.col));
+        EXPECT_EQ(toggle_arc(g, c.row, c.col, c.text), std::nullopt);
+    }
+    EXPECT_EQ(g.Mat_Adj, before.Mat_Adj);
+    EXPECT_EQ(g.Mat_Val, before.Mat_Val);
+}
+
+TEST(ValueCell, MarksPositiveValuesOnly) {
+    GraphStore g;
+    g.Mat_Val[1][2] = 12;
+    g.Mat_Val[2][1] = -4;
+    EXPECT_EQ(value_cell(g, 1, 2), (CellLook{"12", true}));
+    EXPECT_EQ(value_cell(g, 2, 1), (CellLook{"0", false}));
+    EXPECT_EQ(value_cell(g, 3, 3), (CellLook{"0", false}));
+}
+
+// One click after another cell (2, 3) was clicked, or the diagonal (3, 3).
+struct CommitCase {
+    const char* name;
+    int last_row, last_col;
+    const char* typed;
+    Entier before;  // Mat_Val at the last cell
+    std::optional<CellLook> look;
+    Entier after;
+};
+
+TEST(ValueGridClick, CommitsWhatWasTypedIntoTheCellClickedBefore) {
+    const CommitCase cases[] = {
+        {"a value", 2, 3, "7", 0, CellLook{"7", true}, 7},
+        {"shown as typed, stored rounded", 2, 3, "7a", 0, CellLook{"7a", true}, 7},
+        {"half to even", 2, 3, "2.5", 0, CellLook{"2.5", true}, 2},
+        {"a fraction that rounds to 0", 2, 3, ".5", 3, CellLook{".5", true}, 0},
+        {"negative, shown marked", 2, 3, "-4", 0, CellLook{"-4", true}, -4},
+        {"a typed 0", 2, 3, "0", 6, CellLook{"0", false}, 0},
+        {"not a number", 2, 3, "x", 6, CellLook{"0", false}, 0},
+        {"blanks", 2, 3, " ", 6, CellLook{"0", false}, 0},
+        {"empty box", 2, 3, "", 6, std::nullopt, 6},
+        {"diagonal, a value", 3, 3, "5", 2, std::nullopt, 2},
+        {"diagonal, a 0", 3, 3, "0", 2, CellLook{"0", false}, 0},
+        {"diagonal, not a number", 3, 3, "x", 2, CellLook{"0", false}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphStore g;
+        g.Nb_Sommets = 5;
+        g.Mat_Val[c.last_row][c.last_col] = c.before;
+        ValueEditorState s{static_cast<Entier>(c.last_row), static_cast<Entier>(c.last_col)};
+
+        const ValueClick click = value_grid_click(g, s, 4, 1, c.typed);
+
+        EXPECT_TRUE(click.empty_box);
+        if (c.look)
+            EXPECT_EQ(click.committed, (CellUpdate{c.last_row, c.last_col, *c.look}));
+        else
+            EXPECT_EQ(click.committed, std::nullopt);
+        EXPECT_EQ(g.Mat_Val[c.last_row][c.last_col], c.after);
+        EXPECT_EQ(g.Mat_Val[4][1], 0);  // the clicked cell is not written
+        EXPECT_EQ(s.Derniere_Ligne, 4);
+        EXPECT_EQ(s.Derniere_Colonne, 1);
+    }
+}
+
+TEST(ValueGridClick, FirstClickOfTheRunStoresNothing) {
+    GraphStore g;
+    g.Nb_Sommets = 5;
+    ValueEditorState s;
+    const ValueClick click = value_grid_click(g, s, 2, 3, "7");
+    EXPECT_EQ(click.committed, std::nullopt);
+    EXPECT_FALSE(click.empty_box);
+    EXPECT_EQ(g.Mat_Val, Matrice{});
+    EXPECT_EQ(s.Derniere_Ligne, 2);
+    EXPECT_EQ(s.Derniere_Colonne, 3);
+
+    // Clicking the same cell again commits into it.
+    EXPECT_EQ(value_grid_click(g, s, 2, 3, "7").committed, (CellUpdate{2, 3, {"7", true}}));
+    EXPECT_EQ(g.Mat_Val[2][3], 7);
+}
+
+TEST(ValueGridClick, HeaderClickChangesNothing) {
+    GraphStore g;
+    g.Nb_Sommets = 5;
+    ValueEditorState s{2, 3};
+    for (auto [row, col] : {std::pair{0, 2}, {2, 0}, {0, 0}}) {
+        const ValueClick click = value_grid_click(g, s, row, col, "7");
+        EXPECT_EQ(click.committed, std::nullopt);
+        EXPECT_FALSE(click.empty_box);
+    }
+    EXPECT_EQ(g.Mat_Val[2][3], 0);
+    EXPECT_EQ(s.Derniere_Ligne, 2);
+    EXPECT_EQ(s.Derniere_Colonne, 3);
+}
+
+TEST(ResetValues, CopiesTheArcsOfTheGraphOnly) {
+    GraphStore g;
+    g.Nb_Sommets = 3;
+    g.Mat_Adj[1][2] = 1;
+    g.Mat_Adj[2][3] = 1;
+    g.Mat_Val[1][2] = 8;
+    g.Mat_Val[3][1] = 5;
+    g.Mat_Val[4][4] = 9;  // outside the graph
+    reset_values(g);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(g.Mat_Val[i][j], g.Mat_Adj[i][j]) << i << "," << j;
+    EXPECT_EQ(g.Mat_Val[4][4], 9);
+}
+
+TEST(BoxPlace, CoversTheCellAsShown) {
+    EXPECT_EQ(box_place(2, 3, 0, 0), (BoxPlace{1160, 1730, 250, 250}));
+    EXPECT_EQ(box_place(1, 1, 0, 0), (BoxPlace{660, 1480, 250, 250}));
+    // Scrolled by 12 rows and 5 columns of 250 twips.
+    EXPECT_EQ(box_place(20, 10, 1250, 3000), (BoxPlace{1660, 3230, 250, 250}));
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "window_test_support.h"
+#include "windows/Form2.h"
+#include "windows/Form4.h"
+#include "windows/f_analyse.h"
+#include "windows/f_matrice.h"
+#include "windows/toolkit/cell_grid.h"
+
+namespace graphe::testing {
+namespace {
+
+const QColor Blue(128, 128, 255);
+
+class MatrixWindowTest : public WindowTest {
+protected:
+    // Through the menu, as a user opens it.
+    Form4* open_form4(int n) {
+        Form2* menu = app->show_menu();
+        menu->Text1->setText(QString::number(n));
+        click(menu->b_matrice);
+        return find_window<Form4>();
+    }
+
+    f_matrice* open_editor(int n) {
+        app->store().Nb_Sommets = static_cast<Entier>(n);
+        f_matrice* editor = app->show_value_editor();
+        QApplication::processEvents();
+        return editor;
+    }
+
+    // Where a user sees cell (row, col): 16-pixel cells after the header,
+    // shifted by the scrolled rows and columns.
+    static QRect shown_cell(CellGrid* grid, int row, int col) {
+        const int x = col == 0 ? 0 : (col - grid->horizontalScrollBar()->value()) * 16;
+        const int y = row == 0 ? 0 : (row - grid->verticalScrollBar()->value()) * 16;
+        return QRect(x, y, 16, 16);
+    }
+
+    static void click_cell(CellGrid* grid, int row, int col) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, shown_cell(grid, row, col).center());
+        QApplication::processEvents();
+    }
+
+    static void expect_cell(CellGrid* grid, int row, int col, const char* text, bool marked) {
+        SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+        EXPECT_EQ(grid->cell_text(row, col), text);
+        EXPECT_EQ(grid->cell_back(row, col), marked ? Blue : window_background());
+    }
+
+    static void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(MatrixWindowTest, Form4ShowsTheArcsOfTheStore) {
+    // Arcs as the successor-list window writes them, a loop among them.
+    GraphStore& g = app->store();
+    g.Mat_Adj[1][2] = 1;
+    g.Mat_Adj[3][1] = 1;
+    g.Mat_Adj[2][2] = 1;
+    Form4* w = open_form4(3);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Remplissage par matrice...");
+    EXPECT_EQ(w->b_revenir->text(), "<---    &Retour       ");
+    EXPECT_EQ(w->Label1->text(), "Remplissage de la matrice...");
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(w->pos(), QPoint(106, 106));
+
+    CellGrid* grid = w->Matrice;
+    ASSERT_EQ(grid->Rows(), 4);
+    ASSERT_EQ(grid->Cols(), 4);
+    EXPECT_EQ(grid->cell_text(0, 0), "");
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(grid->cell_text(0, k), QString::number(k));
+        EXPECT_EQ(grid->cell_text(k, 0), QString::number(k));
+    }
+    expect_cell(grid, 1, 2, "1", true);
+    expect_cell(grid, 3, 1, "1", true);
+    expect_cell(grid, 2, 2, "1", true);
+    expect_cell(grid, 2, 1, "0", false);
+    expect_cell(grid, 1, 3, "0", false);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->Col(), 3);
+}
+
+TEST_F(MatrixWindowTest, WindowsAreSizedByTheVertexCount) {
+    const struct {
+        int n;
+        QSize form4, editor, grid;  // client sizes, pixels
+        bool scrolls;
+    } cases[] = {
+        {10, {399, 262}, {466, 435}, {190, 190}, false},
+        {11, {272, 268}, {339, 441}, {206, 206}, false},  // 1900 twips narrower, 100 taller
+        {27, {539, 535}, {606, 708}, {473, 473}, false},  // every cell shown
+        {28, {525, 506}, {525, 506}, {466, 433}, true},   // outer 8000 x 8000
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        app = std::make_unique<GraphApplication>(boxes);
+        Form4* w = open_form4(c.n);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->size(), c.form4);
+        EXPECT_EQ(w->Matrice->size(), c.grid);
+        EXPECT_EQ(w->Matrice->verticalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_EQ(w->Matrice->horizontalScrollBar()->maximum() > 0, c.scrolls);
+
+        f_matrice* e = open_editor(c.n);
+        EXPECT_EQ(e->size(), c.editor);
+        EXPECT_EQ(e->Matrice->size(), c.grid);
+        EXPECT_EQ(e->Matrice->verticalScrollBar()->maximum() > 0, c.scrolls);
+    }
+}
+
+TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
+    GraphStore& g = app->store();
+    g.Mat_Adj[2][2] = 1;  // a loop: cannot be removed here
+    g.Mat_Val[1][3] = 7;  // an arc's value from the editor
+    g.Mat_Adj[1][3] = 1;
+    Form4* w = open_form4(4);
+    CellGrid* grid = w->Matrice;
+
+    click_cell(grid, 2, 4);
+    expect_cell(grid, 2, 4, "1", true);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 4);
+    EXPECT_EQ(g.Mat_Adj[2][4], 1);
+    EXPECT_EQ(g.Mat_Val[2][4], 1);
+    EXPECT_EQ(g.Mat_Adj[4][2], 0);
+
+    click_cell(grid, 1, 3);
+    expect_cell(grid, 1, 3, "0", false);
+    EXPECT_EQ(g.Mat_Adj[1][3], 0);
+    EXPECT_EQ(g.Mat_Val[1][3], 0);  // the value is lost
+
+    const Matrice adj = g.Mat_Adj;
+    click_cell(grid, 2, 2);
+    click_cell(grid, 3, 3);
+    click_cell(grid, 0, 2);  // headers
+    click_cell(grid, 3, 0);
+    EXPECT_EQ(g.Mat_Adj, adj);
+    expect_cell(grid, 2, 2, "1", true);
+    expect_cell(grid, 3, 3, "0", false);
+    EXPECT_EQ(grid->cell_text(0, 2), "2");
+    EXPECT_EQ(grid->Row(), 3);  // a header click leaves the current cell
+    EXPECT_EQ(grid->Col(), 3);
+
+    // Back to the menu: the arcs stay in the store for the other windows,
+    // and a new opening shows them.
+    click(w->b_revenir);
+    Form2* menu = find_window<Form2>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(find_window<Form4>(), nullptr);
+    EXPECT_FALSE(menu->Text1->isEnabled());
+    flush_deletes();
+    g.Mat_Adj[4][1] = 1;  // written meanwhile by the successor-list window
+    click(menu->b_matrice);
+    Form4* again = find_window<Form4>();
+    ASSERT_NE(again, nullptr);
+    expect_cell(again->Matrice, 2, 4, "1", true);
+    expect_cell(again->Matrice, 1, 3, "0", false);
+    expect_cell(again->Matrice, 4, 1, "1", true);
+}
+
+TEST_F(MatrixWindowTest, EditorShowsValuesAndStoresTypedOnes) {
+    GraphStore& g = app->store();
+    g.Mat_Val[1][2] = 12;
+    g.Mat_Val[2][1] = -4;
+    f_matrice* e = open_editor(5);
+    EXPECT_EQ(e->windowTitle(), "Remplissage de la matrice...");
+    EXPECT_EQ(e->b_menu->text(), "<---   &Retour       ");
+    EXPECT_EQ(e->b_r_a_z->text(), QString::fromUtf8("Remise à &Zero"));
+    EXPECT_EQ(e->Label1->text(), "Label1");
+    EXPECT_EQ(e->Text1->maxLength(), 2);
+    EXPECT_FALSE(e->Text1->isVisible());
+    CellGrid* grid = e->Matrice;
+    expect_cell(grid, 1, 2, "12", true);
+    expect_cell(grid, 2, 1, "0", false);
+
+    click_cell(grid, 2, 3);
+    EXPECT_TRUE(e->Text1->isVisible());
+    EXPECT_EQ(e->Text1->geometry(), QRect(24 + 3 + 3 * 16, 80 + 2 + 2 * 16, 16, 16));
+    QTest::keyClicks(e->Text1, "7");
+    click_cell(grid, 4, 1);
+    EXPECT_EQ(g.Mat_Val[2][3], 7);
+    expect_cell(grid, 2, 3, "7", true);
+    EXPECT_EQ(e->Text1->text(), "");
+    EXPECT_EQ(e->Text1->geometry(), QRect(24 + 3 + 1 * 16, 80 + 2 + 4 * 16, 16, 16));
+
+    QTest::keyClicks(e->Text1, "x");
+    click_cell(grid, 1, 2);
+    expect_cell(grid, 4, 1, "0", false);
+    QTest::keyClicks(e->Text1, "0");
+    click_cell(grid, 3, 3);
+    expect_cell(grid, 1, 2, "0", false);
+    EXPECT_EQ(g.Mat_Val[1][2], 0);
+    QTest::keyClicks(e->Text1, "5");  // the diagonal keeps its value
+    click_cell(grid, 5, 5);
+    expect_cell(grid, 3, 3, "0", false);
+    EXPECT_EQ(g.Mat_Val[3][3], 0);
+    EXPECT_EQ(e->Text1->text(), "");
+
+    // The window background hides the box; the text goes, on the next grid
+    // click, into the cell clicked before.
+    QTest::keyClicks(e->Text1, "9");
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(6000)));
+    EXPECT_FALSE(e->Text1->isVisible());
+    click_cell(grid, 1, 4);
+    EXPECT_EQ(g.Mat_Val[5][5], 0);  // the diagonal again: a value is not stored
+    QTest::keyClicks(e->Text1, "8");
+    QTest::mouseClick(e->Label1, Qt::LeftButton);  // a control is not the background
+    EXPECT_TRUE(e->Text1->isVisible());
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(6000)));
+    click_cell(grid, 2, 5);
+    EXPECT_EQ(g.Mat_Val[1][4], 8);
+    expect_cell(grid, 1, 4, "8", true);
+}
+
+TEST_F(MatrixWindowTest, BoxCoversTheClickedCellOfAScrolledGrid) {
+    f_matrice* e = open_editor(30);
+    CellGrid* grid = e->Matrice;
+    ASSERT_GE(grid->verticalScrollBar()->maximum(), 5);
+    ASSERT_GE(grid->horizontalScrollBar()->maximum(), 2);
+    grid->verticalScrollBar()->setValue(5);
+    grid->horizontalScrollBar()->setValue(2);
+    QApplication::processEvents();
+
+    for (auto [row, col] : {std::pair{28, 25}, {11, 3}}) {
+        SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+        click_cell(grid, row, col);
+        EXPECT_EQ(grid->Row(), row);
+        EXPECT_EQ(grid->Col(), col);
+        const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, row, col).topLeft()), QSize(16, 16));
+        const QRect box = e->Text1->geometry();
+        EXPECT_TRUE(box.contains(cell.center())) << box.x() << "," << box.y() << " cell " << cell.x() << ","
+                                                 << cell.y();
+        EXPECT_GE(box.intersected(cell).width(), 12);
+        EXPECT_GE(box.intersected(cell).height(), 12);
+        EXPECT_TRUE(e->rect().contains(box));
+    }
+    // Typed over a scrolled-to cell, stored there.
+    QTest::keyClicks(e->Text1, "42");
+    click_cell(grid, 12, 4);
+    EXPECT_EQ(app->store().Mat_Val[11][3], 42);
+    expect_cell(grid, 11, 3, "42", true);
+
+    // The box follows its cell when the grid scrolls on.
+    grid->verticalScrollBar()->setValue(4);
+    QApplication::processEvents();
+    const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, 12, 4).topLeft()), QSize(16, 16));
+    EXPECT_TRUE(e->Text1->geometry().contains(cell.center()));
+}
+
+TEST_F(MatrixWindowTest, ResetRefillsFromTheArcsAndKeepsTheWindowSize) {
+    GraphStore& g = app->store();
+    g.Mat_Adj[1][2] = 1;
+    g.Mat_Adj[2][3] = 1;
+    g.Mat_Val[1][2] = 6;
+    g.Mat_Val[3][1] = 4;
+    f_matrice* e = open_editor(11);
+    const QSize opened = e->size();
+    click_cell(e->Matrice, 2, 5);
+    QTest::keyClicks(e->Text1, "3");
+
+    click(e->b_r_a_z);
+    EXPECT_EQ(e->size(), opened);
+    const QSize dragged = opened + QSize(40, 30);  // the user widens the window
+    e->resize(dragged);
+    click(e->b_r_a_z);
+    EXPECT_EQ(e->size(), dragged);
+    EXPECT_EQ(e->Matrice->size(), QSize(206, 206));
+    for (int i = 1; i <= 11; ++i)
+        for (int j = 1; j <= 11; ++j) ASSERT_EQ(g.Mat_Val[i][j], g.Mat_Adj[i][j]) << i << "," << j;
+    expect_cell(e->Matrice, 1, 2, "1", true);
+    expect_cell(e->Matrice, 2, 3, "1", true);
+    expect_cell(e->Matrice, 3, 1, "0", false);
+    expect_cell(e->Matrice, 2, 5, "0", false);
+
+    // The box and the remembered cell are kept through the reset.
+    EXPECT_EQ(e->Text1->text(), "3");
+    click_cell(e->Matrice, 4, 4);
+    EXPECT_EQ(g.Mat_Val[2][5], 3);
+}
+
+TEST_F(MatrixWindowTest, OneEditorAtATimeKeepingItsCellForTheRun) {
+    f_matrice* e = open_editor(5);
+    app->store().Mat_Val[1][1] = 5;
+    EXPECT_EQ(app->show_value_editor(), e);
+    EXPECT_EQ(e->Matrice->cell_text(1, 1), "0");  // not loaded again
+
+    click_cell(e->Matrice, 3, 4);
+    QTest::keyClicks(e->Text1, "6");
+    QPointer<f_matrice> closed = e;
+    click(e->b_menu);  // the typed text goes with the window
+    flush_deletes();
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_EQ(app->store().Mat_Val[3][4], 0);
+    EXPECT_EQ(app->value_editor_state().Derniere_Ligne, 3);
+    EXPECT_EQ(app->value_editor_state().Derniere_Colonne, 4);
+
+    f_matrice* reopened = app->show_value_editor();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->Matrice->cell_text(1, 1), "5");
+    EXPECT_FALSE(reopened->Text1->isVisible());
+    click_cell(reopened->Matrice, 2, 1);
+    EXPECT_EQ(app->store().Mat_Val[3][4], 0);
+    QTest::keyClicks(reopened->Text1, "2");
+    click_cell(reopened->Matrice, 1, 2);
+    EXPECT_EQ(app->store().Mat_Val[2][1], 2);
+}
+
+TEST_F(MatrixWindowTest, EditorStaysOpenWhenTheAnalysisWindowReturns) {
+    Form2* menu = app->show_menu();
+    menu->Text1->setText("4");
+    click(menu->b_analyse);
+    f_analyse* analyse = find_window<f_analyse>();
+    ASSERT_NE(analyse, nullptr);
+    f_matrice* e = app->show_value_editor();
+    app->return_to_menu(analyse);
+    flush_deletes();
+    EXPECT_EQ(find_window<f_analyse>(), nullptr);
+    EXPECT_EQ(find_window<f_matrice>(), e);
+    EXPECT_NE(find_window<Form2>(), nullptr);
+}
+
+}  // namespace
+}  // namespace graphe::testing
