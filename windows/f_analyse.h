@@ -122,9 +122,13 @@ protected:
 private:
     void Ouvrir_Analyse();
     void build_controls();
+    // The check of the path box before box k, on entering box k; true when
+    // the focus was sent back to the first box.
+    bool check_box_entry(int k);
 
     GraphApplication& app_;
     AnalysisState& state_;
+    bool checking_box_ = false;
 };
 
 }  // namespace graphe
