@@ -85,65 +85,88 @@ public:
     Recherche(CircuitTables& t, SearchControl* control, CircuitOutcome& out)
         : t_(t), control_(control), out_(out) {}
 
-    void depuis(int s) {
-        s_ = s;
-        P_ = t_.Tab_Chemins[s][1].data();
-        P_[0] = 1;
-        P_[1] = static_cast<Entier>(s);
-        t_.position[s] = 1;
-        t_.prefixe[1] = static_cast<std::uint64_t>(s);
-        Sortir_Chemin(s);
-        t_.position[s] = 0;
+    // The search from start vertex s: Sortir_Chemin(s, 1, s) and every call it
+    // makes of itself. The recursion is unrolled into a loop, prochain[L]
+    // being the next successor to try at depth L: entering a depth is a call,
+    // leaving it a return. Events happen in the same order.
+    void Sortir_Chemin(const int s) {
+        Entier* const P = t_.Tab_Chemins[s][1].data();
+        std::uint8_t* const position = t_.position.data();
+        std::uint64_t* const prefixe = t_.prefixe.data();
+        std::array<std::uint8_t, Taille_Tables> ferme;  // an arc back to s
+        for (int f = 0; f <= Borne_Tables; ++f) ferme[f] = t_.arc[f][s];
+        std::array<std::uint8_t, Taille_Tables> prochain;
+        std::uint64_t appels = appels_;
+        int L = 1;
+        int f = s;
+        int q = 0;
+        int nb = 0;
+        const Entier* suivants = nullptr;
+        P[1] = static_cast<Entier>(s);
+        position[s] = 1;
+        prefixe[1] = static_cast<std::uint64_t>(s);
+
+    entree:
+        ++appels;
+        if ((appels & (Intervalle - 1)) == 0) surveiller(appels);
+        f = P[L];
+        if (ferme[f]) {
+            // A path is closed as soon as it can be, and never continued.
+            if (peut_stocker(s)) fermer(s, P, L);
+            goto sortie;
+        }
+        q = 0;
+    successeurs:
+        suivants = t_.suivants[f].data();
+        nb = t_.nb_suivants[f];
+        while (q < nb) {
+            const int i = suivants[q++];
+            const int p = position[i];
+            if (p == 0) {
+                prochain[L] = static_cast<std::uint8_t>(q);
+                P[L + 1] = static_cast<Entier>(i);
+                position[i] = static_cast<std::uint8_t>(L + 1);
+                prefixe[L + 1] = prefixe[L] * Base + static_cast<std::uint64_t>(i);
+                ++L;
+                goto entree;
+            }
+            if (peut_stocker(i)) rencontre(i, p, P, L);
+        }
+    sortie:
+        if (L > 1) {
+            position[P[L]] = 0;
+            --L;
+            f = P[L];
+            q = prochain[L];
+            goto successeurs;
+        }
+
+        position[s] = 0;
+        appels_ = appels;
+        // The path record as the recursion leaves it: cut back to s, or s, s
+        // when a loop closed it at once.
+        P[0] = static_cast<Entier>(ferme[s] ? 2 : 1);
+        if (ferme[s]) P[2] = static_cast<Entier>(s);
     }
 
     std::uint64_t appels() const { return appels_; }
 
 private:
-    void Sortir_Chemin(int f) {
-        ++appels_;
-        if (--budget_ == 0) surveiller();
-        Entier* const P = P_;
-        const int L = P[0];
-        if (t_.arc[f][s_]) {
-            // A path is closed as soon as it can be, and never continued.
-            P[L + 1] = static_cast<Entier>(s_);
-            P[0] = static_cast<Entier>(L + 1);
-            fermer(L);
-            return;
-        }
-        const Entier* const suivants = t_.suivants[f].data();
-        const int nb = t_.nb_suivants[f];
-        for (int q = 0; q < nb; ++q) {
-            const int i = suivants[q];
-            const int p = t_.position[i];
-            if (p == 0) {
-                P[L + 1] = static_cast<Entier>(i);
-                P[0] = static_cast<Entier>(L + 1);
-                t_.position[i] = static_cast<std::uint8_t>(L + 1);
-                t_.prefixe[L + 1] = t_.prefixe[L] * Base + static_cast<std::uint64_t>(i);
-                Sortir_Chemin(i);
-                P[0] = static_cast<Entier>(L);
-                t_.position[i] = 0;
-            } else {
-                rencontre(i, p, L);
-            }
-        }
-    }
+    // Once a full vertex has turned a circuit away, whatever comes to it
+    // changes nothing: it is not even looked up.
+    bool peut_stocker(int v) const { return t_.Nb_Res_Temp[v] < Capacite_Circuits || !out_.incomplet; }
 
     // The path P(1..L), s: a circuit under s.
-    void fermer(int L) {
-        const int s = s_;
-        if (t_.Nb_Res_Temp[s] >= Capacite_Circuits && out_.incomplet) return;
+    [[gnu::noinline]] void fermer(int s, const Entier* P, int L) {
         const std::uint64_t k = cle(t_.prefixe[L] * Base + static_cast<std::uint64_t>(s), s, L + 1);
-        stocker(s, k, P_ + 1, L);
+        stocker(s, k, P + 1, L);
     }
 
     // i met at position p: the circuit P(p..L), i under i.
-    void rencontre(int i, int p, int L) {
-        if (t_.Nb_Res_Temp[i] >= Capacite_Circuits && out_.incomplet) return;
+    [[gnu::noinline]] void rencontre(int i, int p, const Entier* P, int L) {
         const std::uint64_t poly = t_.prefixe[L] - t_.prefixe[p - 1] * Puissance[L - p + 1];
         const std::uint64_t k = cle(poly * Base + static_cast<std::uint64_t>(i), i, L - p + 2);
-        stocker(i, k, P_ + p, L - p + 1);
+        stocker(i, k, P + p, L - p + 1);
     }
 
     void stocker(int v, std::uint64_t k, const Entier* debut, int n) {
@@ -164,22 +187,18 @@ private:
         inserer(t_, f.case_libre, k, v, numero);
     }
 
-    void surveiller() {
-        budget_ = Intervalle;
+    [[gnu::noinline]] void surveiller(std::uint64_t appels) {
         if (!control_) return;
-        control_->appels.store(appels_, std::memory_order_relaxed);
+        control_->appels.store(appels, std::memory_order_relaxed);
         if (control_->cancel.load(std::memory_order_relaxed)) throw Annulee{};
     }
 
     // A few thousand calls take some microseconds: a cancel is seen at once.
-    static constexpr int Intervalle = 4096;
+    static constexpr std::uint64_t Intervalle = 4096;
 
     CircuitTables& t_;
     SearchControl* const control_;
     CircuitOutcome& out_;
-    int s_ = 0;
-    Entier* P_ = nullptr;
-    int budget_ = Intervalle;
     std::uint64_t appels_ = 0;
 };
 
@@ -311,7 +330,7 @@ bool Sortir_Chemins(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, 
     try {
         for (int s = 1; s <= g.Nb_Sommets; ++s) {
             if (control) control->sommet.store(s, std::memory_order_relaxed);
-            recherche.depuis(s);
+            recherche.Sortir_Chemin(s);
         }
     } catch (const Annulee&) {
         return false;
