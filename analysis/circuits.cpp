@@ -311,6 +311,14 @@ const char* const Pas_De_Circuits =
 CircuitState::CircuitState()
     : courantes(std::make_unique<CircuitTables>()), reserve(std::make_unique<CircuitTables>()) {}
 
+std::string texte_progression(int sommet, int nb_sommets) {
+    std::string t = "Recherche des circuits...\nSommet de départ ";
+    t += std::to_string(sommet);
+    t += " sur ";
+    t += std::to_string(nb_sommets);
+    return t;
+}
+
 std::string ligne_circuit(const Chemin& record) {
     std::string ligne;
     ligne.reserve(static_cast<std::size_t>(record[0]) * 6);

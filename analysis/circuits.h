@@ -131,6 +131,9 @@ CircuitsDisplay analyser_circuits(CircuitState& st, const GraphStore& g);
 // "Au&tre Resultats".
 Page page_suivante_circuits(CircuitState& st);
 
+// What the progress window of a long search says.
+std::string texte_progression(int sommet, int nb_sommets);
+
 // The line of a circuit record: 1--->2--->3--->1.
 std::string ligne_circuit(const Chemin& record);
 
