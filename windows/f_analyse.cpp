@@ -2,7 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "analysis/analysis_state.h"
+#include "analysis/path_test.h"
+#include "analysis/properties.h"
 #include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
 
@@ -38,6 +42,20 @@ QPoint page_origin(QTabWidget* tabs) {
     option.tabBarSize = tabs->tabBar()->sizeHint();
     option.rect = tabs->rect();
     return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).topLeft();
+}
+
+// Some captions are long runs of dashes, wider in this font than in the one
+// the window was drawn for: the letters of such a caption close up until it
+// fits its label, not beyond what stays readable.
+void fit_caption(QLabel* label) {
+    const int room = label->contentsRect().width();
+    QFont font = label->font();
+    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) return;
+    for (int spacing = 98; spacing >= 80; spacing -= 2) {
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
+    }
+    label->setFont(font);
 }
 
 void set_base(QLineEdit* box, const QColor& colour) {
@@ -163,6 +181,8 @@ void f_analyse::build_controls() {
     b_maximum = on_page(make_button(p, "Chemin &MAX", 2880, 4560, 1815, 375), origin);
     b_minimum = on_page(make_button(p, "Chemin MI&N", 5160, 4560, 1815, 375), origin);
 
+    for (QLabel* label : findChildren<QLabel*>()) fit_caption(label);
+
     set_tab_order({Text1, Text2, Text3, Text4, Text5, Text6, Text7, b_test, Text8, Text9, Text10});
 
     connect(b_revenir, &QPushButton::clicked, this, &f_analyse::b_revenir_Click);
@@ -178,13 +198,40 @@ void f_analyse::build_controls() {
         box->installEventFilter(this);
 }
 
-void f_analyse::Ouvrir_Analyse() { SSTab1->setCurrentIndex(0); }
+void f_analyse::Ouvrir_Analyse() {
+    SSTab1->setCurrentIndex(0);
+    const Reponses_Proprietes r = Proprietes_Graphe(app_.store(), state_.proprietes);
+    QLabel* answers[4] = {Label2, Label4, Label6, Label8};
+    for (int k = 0; k < 4; ++k) answers[k]->setText(qs(r[k]));
+}
 
 void f_analyse::b_revenir_Click() { app_.return_to_menu(this); }
 
-void f_analyse::b_test_Click() {}
+void f_analyse::b_test_Click() {
+    const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    Cases_Chemin texts;
+    for (int k = 0; k < 10; ++k) texts[k] = utf8(path[k]->text());
+    const Reponses_Chemin r = Tester_Chemin(app_.store(), texts);
+    QLabel* answers[4] = {Label22, Label23, Label24, Label25};
+    for (int k = 0; k < 4; ++k) answers[k]->setText(qs(r[k]));
+}
 
-bool f_analyse::check_box_entry(int, Qt::FocusReason) { return false; }
+bool f_analyse::check_box_entry(int k) {
+    // While the warning is up, the focus comes back to the box (the window
+    // active again, a pending click): that is no new entry, and warning again
+    // would never end.
+    if (checking_box_) return false;
+    const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    const MaybeMessage warning = Verifier_Case(app_.store(), k, utf8(path[k - 2]->text()));
+    if (!warning) return false;
+    checking_box_ = true;
+    app_.tell(this, warning);
+    Text1->setFocus(Qt::OtherFocusReason);
+    checking_box_ = false;
+    // The box has already lost the focus to Text1: it must not go on to
+    // take it (a cursor, a selection) as if it had it.
+    return true;
+}
 
 bool f_analyse::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
@@ -193,7 +240,7 @@ bool f_analyse::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusIn) {
         QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
         for (int k = 2; k <= 10; ++k)
-            if (watched == path[k - 1]) return check_box_entry(k, static_cast<QFocusEvent*>(event)->reason());
+            if (watched == path[k - 1]) return check_box_entry(k);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -124,7 +124,10 @@ private:
     void build_controls();
     // The check of the path box before box k, on entering box k; true when
     // the focus was sent back to the first box.
-    bool check_box_entry(int k, Qt::FocusReason reason);
+    bool check_box_entry(int k);
+    // "&Analyser le GRPH", the search on a worker thread; false when the
+    // user cancelled it, nothing having changed.
+    bool run_circuit_analysis();
 
     GraphApplication& app_;
     AnalysisState& state_;

@@ -1,0 +1,89 @@
+#include "analysis/properties.h"
+
+namespace graphe {
+namespace {
+
+const char* reponse(bool oui) { return oui ? "Ouiii" : "Noooo"; }
+
+// The depth-first search towards the fixed target j1. A successor already
+// marked for j1 is passed over, so each vertex is searched once per search.
+bool chercher(const GraphStore& g, PropertiesWork& w, int in1, int j1) {
+    if (g.Mat_Adj[in1][j1] == 1) return true;
+    bool trouve = false;
+    const int n = g.Nb_Sommets;
+    for (int k = 1; k <= n; ++k) {
+        if (k == in1 || g.Mat_Adj[in1][k] != 1) continue;
+        if (w.Chemin_Connu[k][j1]) {
+            trouve = true;
+        } else if (!w.Deja_Visite[k][j1]) {
+            w.Deja_Visite[k][j1] = true;
+            if (chercher(g, w, k, j1)) trouve = true;
+        }
+    }
+    return trouve;
+}
+
+bool symetrique(const GraphStore& g) {
+    const int n = g.Nb_Sommets;
+    bool oui = true;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (g.Mat_Adj[i][j] != g.Mat_Adj[j][i]) oui = false;
+    return oui;
+}
+
+bool antisymetrique(const GraphStore& g) {
+    const int n = g.Nb_Sommets;
+    bool oui = true;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (i != j && g.Mat_Adj[i][j] + g.Mat_Adj[j][i] != 1) oui = false;
+    return oui;
+}
+
+bool fortement_connexe(const GraphStore& g, PropertiesWork& w) {
+    w.Chemin_Connu = {};  // see trouve_chemin
+    const int n = g.Nb_Sommets;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            if (g.Mat_Adj[i][j] == 1) {
+                w.Chemin_Connu[i][j] = true;
+            } else if (j != i) {
+                w.Chemin_Connu[i][j] = trouve_chemin(g, w, i, j);
+                w.Deja_Visite[i][j] = true;
+                if (!w.Chemin_Connu[i][j]) return false;
+            }
+        }
+    return true;
+}
+
+bool complet(const GraphStore& g) {
+    const int n = g.Nb_Sommets;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (j != i && g.Mat_Adj[i][j] == 0 && g.Mat_Adj[j][i] == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+bool trouve_chemin(const GraphStore& g, PropertiesWork& w, int in1, int j1) {
+    // How long the marks last. Deja_Visite's marks for j1 hold for one search:
+    // a vertex marked by an earlier search (of this scan or of an earlier
+    // opening) may reach j1 unknown to Chemin_Connu, and passing it over
+    // would answer no wrongly. Chemin_Connu is cleared when the c- scan
+    // starts, so it holds only paths that scan proved on the current arcs.
+    for (auto& row : w.Deja_Visite) row[j1] = false;
+    return chercher(g, w, in1, j1);
+}
+
+Reponses_Proprietes Proprietes_Graphe(const GraphStore& g, PropertiesWork& w) {
+    Reponses_Proprietes r;
+    r[0] = reponse(symetrique(g));
+    r[1] = reponse(antisymetrique(g));
+    r[2] = reponse(fortement_connexe(g, w));
+    r[3] = reponse(complet(g));
+    return r;
+}
+
+}  // namespace graphe

@@ -1,0 +1,221 @@
+#include "analysis/path_test.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace graphe;
+
+namespace {
+
+using Arcs = std::vector<std::pair<int, int>>;
+
+GraphStore graphe_de(int n, const Arcs& arcs) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Entier>(n);
+    for (auto [i, j] : arcs) g.Mat_Adj[i][j] = 1;
+    return g;
+}
+
+Cases_Chemin cases(std::vector<std::string> texts) {
+    Cases_Chemin c;
+    for (size_t k = 0; k < texts.size(); ++k) c[k] = texts[k];
+    return c;
+}
+
+struct PathCase {
+    const char* name;
+    int n;
+    Arcs arcs;
+    std::vector<std::string> boxes;
+    Reponses_Chemin expected;  // Hamiltonian, pre-Hamiltonian, Eulerian, pre-Eulerian
+};
+
+const Arcs circuit3 = {{1, 2}, {2, 3}, {3, 1}};
+const Arcs chaine3 = {{1, 2}, {2, 3}};
+
+const PathCase path_cases[] = {
+    {"Hamiltonian path of the circuit", 3, circuit3, {"1", "2", "3"}, {"Ouiii", "Ouiii", "Noooo", "Noooo"}},
+    {"the whole circuit", 3, circuit3, {"1", "2", "3", "1"}, {"Noooo", "Ouiii", "Ouiii", "Ouiii"}},
+    {"twice round the circuit", 3, circuit3, {"1", "2", "3", "1", "2", "3", "1"},
+     {"Noooo", "Ouiii", "Noooo", "Ouiii"}},
+    // Mended: 3 -> 1 is no arc, so this is no path of the graph at all.
+    {"a step that is no arc", 3, chaine3, {"1", "2", "3", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"the chain itself", 3, chaine3, {"1", "2", "3"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"an empty box ends the path", 3, circuit3, {"1", "2", "", "3"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"a box rounding to 0 ends it", 3, chaine3, {"1", "2", "3", "0.5", "1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"no number ends it", 3, chaine3, {"1", "2", "3", "x1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"all boxes empty", 3, chaine3, {}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"all boxes empty, no arc", 3, {}, {}, {"Noooo", "Noooo", "Noooo", "Ouiii"}},
+    {"one vertex, no arc", 1, {}, {"1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"one vertex, round its loop", 1, {{1, 1}}, {"1", "1"}, {"Noooo", "Ouiii", "Ouiii", "Ouiii"}},
+    {"one vertex, its loop unused", 1, {{1, 1}}, {"1"}, {"Ouiii", "Ouiii", "Noooo", "Noooo"}},
+    {"a vertex twice", 3, {{1, 2}, {2, 1}, {1, 3}}, {"1", "2", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"a vertex missing", 3, {{1, 2}, {2, 1}, {2, 3}}, {"1", "2", "1", "2"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"read, then rounded half to even", 3, chaine3, {"1.4", "2.5", "2.6"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"leading number", 3, chaine3, {"1a", " 2", "3,9"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    // Mended: numbers outside 1..N are vertices without arcs, and still
+    // count in the length.
+    {"above N", 3, chaine3, {"1", "2", "3", "4"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"above N, from it", 2, {}, {"3", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"above N counts in the length", 2, {}, {"7"}, {"Noooo", "Noooo", "Ouiii", "Ouiii"}},
+    {"negative", 2, {{1, 2}}, {"-1", "2"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"above 100", 2, {{1, 2}}, {"1", "150"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"beyond the Integer range", 2, {{1, 2}}, {"1", "2", "65536"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"beyond the Integer range does not wrap to 0", 1, {}, {"1", "65536"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"huge", 2, {{1, 2}}, {"1", "2", "1e300"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"huge negative", 2, {{1, 2}}, {"-1e300", "1", "2"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"more than ten vertices", 11,
+     {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 11}},
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"ten vertices, ten boxes", 10, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}},
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+};
+
+TEST(TesterChemin, AnswersTheFourQuestions) {
+    for (const auto& c : path_cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Tester_Chemin(graphe_de(c.n, c.arcs), cases(c.boxes)), c.expected);
+    }
+}
+
+TEST(TesterChemin, VertexNinetyNineAndTableEdges) {
+    GraphStore g;
+    g.Nb_Sommets = 99;
+    g.Mat_Adj[99][1] = 1;
+    g.Mat_Adj[1][99] = 1;
+    // Whatever lies in the tables' spare row and column is no arc of the graph.
+    g.Mat_Adj[100][100] = 1;
+    g.Mat_Adj[1][100] = 1;
+    EXPECT_EQ(Tester_Chemin(g, cases({"99", "1", "99"}))[3], "Ouiii");
+    EXPECT_EQ(Tester_Chemin(g, cases({"99", "1", "99", "1", "100", "100"}))[3], "Noooo");
+}
+
+struct BoxCase {
+    int n;
+    int k;  // the box being entered
+    const char* previous;
+    bool warns;
+};
+
+TEST(VerifierCase, WarnsWhenThePreviousBoxHoldsNoVertex) {
+    const BoxCase box_cases[] = {
+        {4, 2, "1", false}, {4, 2, "4", false}, {4, 2, "5", true}, {4, 2, "", true},
+        {4, 6, "", true},   {4, 3, "0", true},  {4, 3, "-1", true}, {4, 3, "abc", true},
+        {4, 3, "4.2", true},                    // the bound is tested before rounding
+        {4, 3, "0.2", false}, {4, 3, "3a", false}, {4, 10, "2", false}, {4, 10, "9", true},
+        {1, 2, "1", false}, {1, 2, "2", true},  {4, 3, "1e999", true},
+    };
+    for (const auto& c : box_cases) {
+        SCOPED_TRACE(std::to_string(c.k) + " after '" + c.previous + "'");
+        GraphStore g;
+        g.Nb_Sommets = static_cast<Entier>(c.n);
+        const MaybeMessage m = Verifier_Case(g, c.k, c.previous);
+        ASSERT_EQ(m.has_value(), c.warns);
+        if (m) {
+            EXPECT_EQ(*m, (Message{"Remplissez d'abord correctement le champs précedent !!!", "Attention...",
+                                   Icon::Warning, Buttons::Ok}));
+        }
+    }
+}
+
+TEST(VerifierCase, EnteringText8HasItsOwnText) {
+    GraphStore g;
+    g.Nb_Sommets = 4;
+    EXPECT_EQ(Verifier_Case(g, 8, ""), (Message{"Remplissez d'abord  correctement le champs précedent !!!",
+                                                 "Attention...", Icon::Warning, Buttons::Ok}));
+    EXPECT_EQ(Verifier_Case(g, 8, "4"), std::nullopt);
+    EXPECT_EQ(Verifier_Case(g, 9, "")->prompt, "Remplissez d'abord correctement le champs précedent !!!");
+}
+
+// The four answers as their definitions say, with the path as a list.
+Reponses_Chemin par_definition(const GraphStore& g, const std::vector<long long>& path) {
+    const int n = g.Nb_Sommets;
+    auto arc = [&](long long i, long long j) { return i >= 1 && i <= n && j >= 1 && j <= n && g.Mat_Adj[i][j] == 1; };
+    bool walk = true;  // each step is an arc
+    for (size_t k = 0; k + 1 < path.size(); ++k) walk = walk && arc(path[k], path[k + 1]);
+    bool distinct = true, covers = true;
+    for (size_t a = 0; a < path.size(); ++a)
+        for (size_t b = a + 1; b < path.size(); ++b) distinct = distinct && path[a] != path[b];
+    for (int v = 1; v <= n; ++v) {
+        bool seen = false;
+        for (long long p : path) seen = seen || p == v;
+        covers = covers && seen;
+    }
+    bool each_once = true, each_at_least_once = true;  // uses of each arc as a step
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            if (!arc(i, j)) continue;
+            int uses = 0;
+            for (size_t k = 0; k + 1 < path.size(); ++k) uses += path[k] == i && path[k + 1] == j;
+            each_once = each_once && uses == 1;
+            each_at_least_once = each_at_least_once && uses >= 1;
+        }
+    auto r = [](bool b) { return std::string(b ? "Ouiii" : "Noooo"); };
+    // An Eulerian path has at least one vertex: with none there are -1 steps
+    // for the arcs. A Hamiltonian path is N distinct vertices joined by arcs.
+    const int len = static_cast<int>(path.size());
+    return {r(len == n && walk && distinct), r(len >= n && walk && covers), r(len >= 1 && walk && each_once),
+            r(walk && each_at_least_once)};
+}
+
+TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
+    std::mt19937 rng(7);
+    int smallest_n = 100;
+    std::string smallest;
+    int yes[4] = {};
+    for (int round = 0; round < 5000; ++round) {
+        GraphStore g;
+        g.Nb_Sommets = static_cast<Entier>(std::uniform_int_distribution<int>(0, 6)(rng));
+        const int n = g.Nb_Sommets;
+        std::bernoulli_distribution arc(std::uniform_real_distribution<double>(0.1, 0.5)(rng));
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) g.Mat_Adj[i][j] = arc(rng) ? 1 : 0;
+
+        // Half the paths walk the graph, the others are typed at random,
+        // numbers outside the graph included.
+        const long long odd[] = {-1, n + 1, 101, 65536, -65536};
+        const int length = std::uniform_int_distribution<int>(0, 10)(rng);
+        const bool walk = round % 2 == 0;
+        std::vector<long long> path;
+        for (int k = 0; k < length; ++k) {
+            long long v = std::uniform_int_distribution<int>(1, std::max(n, 1))(rng);
+            if (walk && !path.empty()) {
+                std::vector<int> next;
+                for (int j = 1; j <= n; ++j)
+                    if (path.back() >= 1 && path.back() <= n && g.Mat_Adj[path.back()][j]) next.push_back(j);
+                if (next.empty()) break;
+                v = next[std::uniform_int_distribution<size_t>(0, next.size() - 1)(rng)];
+            } else if (!walk && rng() % 6 == 0) {
+                v = odd[rng() % 5];
+            }
+            path.push_back(v);
+        }
+        Cases_Chemin boxes;
+        for (size_t k = 0; k < path.size(); ++k) boxes[k] = std::to_string(path[k]);
+        if (path.size() < 10 && rng() % 2) boxes[path.size()] = "0";  // what follows the end is ignored
+        if (path.size() + 1 < 10) boxes[path.size() + 1] = "1";
+
+        const Reponses_Chemin expected = par_definition(g, path);
+        for (int q = 0; q < 4; ++q) yes[q] += expected[q] == "Ouiii";
+        if (Tester_Chemin(g, boxes) != expected && n < smallest_n) {
+            std::ostringstream out;
+            out << "N = " << n << ", arcs:";
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j)
+                    if (g.Mat_Adj[i][j]) out << ' ' << i << "->" << j;
+            out << "; path:";
+            for (long long v : path) out << ' ' << v;
+            smallest_n = n;
+            smallest = out.str();
+        }
+    }
+    EXPECT_EQ(smallest, "");
+    for (int q = 0; q < 4; ++q) EXPECT_GT(yes[q], 50) << "too few yes answers to question " << q;
+}
+
+}  // namespace

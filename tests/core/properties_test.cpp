@@ -1,0 +1,156 @@
+#include "analysis/properties.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace graphe;
+
+namespace {
+
+using Arcs = std::vector<std::pair<int, int>>;
+
+GraphStore graphe_de(int n, const Arcs& arcs) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Entier>(n);
+    for (auto [i, j] : arcs) g.Mat_Adj[i][j] = 1;
+    return g;
+}
+
+std::string decrire(const GraphStore& g) {
+    std::ostringstream out;
+    out << "N = " << g.Nb_Sommets << ", arcs:";
+    for (int i = 1; i <= g.Nb_Sommets; ++i)
+        for (int j = 1; j <= g.Nb_Sommets; ++j)
+            if (g.Mat_Adj[i][j]) out << ' ' << i << "->" << j;
+    return out.str();
+}
+
+struct PropertiesCase {
+    const char* name;
+    int n;
+    Arcs arcs;
+    Reponses_Proprietes expected;  // symmetric, antisymmetric, strongly connected, complete
+};
+
+const PropertiesCase properties_cases[] = {
+    {"no vertex", 0, {}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"one vertex", 1, {}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"one vertex with a loop", 1, {{1, 1}}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"one arc", 2, {{1, 2}}, {"Noooo", "Ouiii", "Noooo", "Ouiii"}},
+    {"one arc and a loop", 2, {{1, 2}, {2, 2}}, {"Noooo", "Ouiii", "Noooo", "Ouiii"}},
+    {"no arc", 2, {}, {"Ouiii", "Noooo", "Noooo", "Noooo"}},
+    {"no arc but loops", 2, {{1, 1}, {2, 2}}, {"Ouiii", "Noooo", "Noooo", "Noooo"}},
+    {"both ways", 2, {{1, 2}, {2, 1}}, {"Ouiii", "Noooo", "Ouiii", "Ouiii"}},
+    {"both ways and a loop", 2, {{1, 2}, {2, 1}, {1, 1}}, {"Ouiii", "Noooo", "Ouiii", "Ouiii"}},
+    {"a loop alone breaks symmetry nowhere", 3, {{1, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 3}},
+     {"Ouiii", "Noooo", "Ouiii", "Noooo"}},
+    {"circuit of four", 4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, {"Noooo", "Noooo", "Ouiii", "Noooo"}},
+    {"two circuits through 1", 4, {{1, 2}, {1, 4}, {2, 3}, {3, 1}, {4, 1}}, {"Noooo", "Noooo", "Ouiii", "Noooo"}},
+    {"tournament 1->2->3->1", 3, {{1, 2}, {2, 3}, {3, 1}}, {"Noooo", "Ouiii", "Ouiii", "Ouiii"}},
+    {"transitive tournament", 3, {{1, 2}, {2, 3}, {1, 3}}, {"Noooo", "Ouiii", "Noooo", "Ouiii"}},
+    {"last vertex unreachable", 3, {{1, 2}, {2, 1}, {3, 1}, {3, 2}}, {"Noooo", "Noooo", "Noooo", "Ouiii"}},
+    {"last vertex a sink", 3, {{1, 2}, {2, 1}, {1, 3}, {2, 3}}, {"Noooo", "Noooo", "Noooo", "Ouiii"}},
+    // Searching 2 -> 4 meets vertex 3, which the search 1 -> 5 marked without
+    // finding out that it reaches 4: passing it over would answer no.
+    {"a mark from an earlier search", 5, {{1, 3}, {3, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}},
+     {"Noooo", "Noooo", "Ouiii", "Noooo"}},
+};
+
+TEST(ProprietesGraphe, AnswersTheFourQuestions) {
+    for (const auto& c : properties_cases) {
+        SCOPED_TRACE(c.name);
+        PropertiesWork w;
+        EXPECT_EQ(Proprietes_Graphe(graphe_de(c.n, c.arcs), w), c.expected);
+    }
+}
+
+// A plain transitive closure: reach[i][j] when a path of one or more arcs
+// leads from i to j.
+std::vector<std::vector<bool>> fermeture(const GraphStore& g) {
+    const int n = g.Nb_Sommets;
+    std::vector<std::vector<bool>> reach(n + 1, std::vector<bool>(n + 1));
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) reach[i][j] = g.Mat_Adj[i][j] == 1;
+    for (int k = 1; k <= n; ++k)
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (reach[i][k] && reach[k][j]) reach[i][j] = true;
+    return reach;
+}
+
+GraphStore graphe_au_hasard(std::mt19937& rng) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Entier>(std::uniform_int_distribution<int>(0, 8)(rng));
+    const double density = std::uniform_real_distribution<double>(0.05, 0.6)(rng);
+    std::bernoulli_distribution arc(density);
+    for (int i = 1; i <= g.Nb_Sommets; ++i)
+        for (int j = 1; j <= g.Nb_Sommets; ++j) g.Mat_Adj[i][j] = arc(rng) ? 1 : 0;
+    return g;
+}
+
+// One PropertiesWork for every graph, as the window keeps it from one
+// opening to the next: the marks left by a graph must not mislead the next.
+TEST(ProprietesGraphe, AgreesWithTheDefinitionsOnRandomGraphs) {
+    std::mt19937 rng(20240611);
+    PropertiesWork w;
+    int smallest_n = 100;
+    std::string smallest;  // the smallest graph answered wrongly, if any
+    auto fails = [&](const GraphStore& g, const std::string& what) {
+        if (g.Nb_Sommets < smallest_n) smallest_n = g.Nb_Sommets, smallest = decrire(g) + what;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const GraphStore g = graphe_au_hasard(rng);
+        const int n = g.Nb_Sommets;
+        const auto reach = fermeture(g);
+        bool sym = true, anti = true, strong = true, complete = true;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) {
+                const bool ij = g.Mat_Adj[i][j] == 1, ji = g.Mat_Adj[j][i] == 1;
+                if (ij != ji) sym = false;
+                if (i != j && ij == ji) anti = false;
+                if (i != j && !reach[i][j]) strong = false;
+                if (i != j && !ij && !ji) complete = false;
+            }
+        const Reponses_Proprietes expected = {sym ? "Ouiii" : "Noooo", anti ? "Ouiii" : "Noooo",
+                                              strong ? "Ouiii" : "Noooo", complete ? "Ouiii" : "Noooo"};
+        if (Proprietes_Graphe(g, w) != expected) fails(g, "; the four answers");
+        // Then trouve_chemin on its own, every pair, the marks of the scan
+        // and of the searches before still there; i -> i asks for a circuit.
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (trouve_chemin(g, w, i, j) != reach[i][j])
+                    fails(g, "; trouve_chemin(" + std::to_string(i) + ", " + std::to_string(j) + ")");
+    }
+    EXPECT_EQ(smallest, "");
+}
+
+TEST(ProprietesGraphe, ReopeningOnOtherArcsGivesTheirAnswers) {
+    PropertiesWork w;
+    GraphStore g = graphe_de(3, {{1, 2}, {2, 3}, {3, 1}});
+    EXPECT_EQ(Proprietes_Graphe(g, w)[2], "Ouiii");
+    // 3 -> 1 was known from the first graph; now nothing leads back to 1.
+    g.Mat_Adj[3][1] = 0;
+    g.Mat_Adj[3][2] = 1;
+    EXPECT_EQ(Proprietes_Graphe(g, w)[2], "Noooo");
+    g.Mat_Adj[2][1] = 1;
+    EXPECT_EQ(Proprietes_Graphe(g, w)[2], "Ouiii");
+}
+
+TEST(ProprietesGraphe, DenseGraphOfNinetyNineVertices) {
+    GraphStore g;
+    g.Nb_Sommets = 99;
+    for (int i = 1; i <= 99; ++i)
+        for (int j = 1; j <= 99; ++j) g.Mat_Adj[i][j] = (j == i % 99 + 1 || (i * 7 + j * 3) % 5 == 0) ? 1 : 0;
+    PropertiesWork w;
+    EXPECT_EQ(Proprietes_Graphe(g, w)[2], "Ouiii");
+    g.Mat_Adj[99][1] = 0;
+    for (int i = 1; i <= 99; ++i) g.Mat_Adj[i][99] = 0;
+    EXPECT_EQ(Proprietes_Graphe(g, w)[2], "Noooo");
+}
+
+}  // namespace
