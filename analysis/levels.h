@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "analysis/circuits.h"
 #include "model/graph_store.h"
+#include "model/message.h"
 
 namespace graphe {
 
@@ -16,5 +18,25 @@ struct LevelState {
     Entier Debut_Page_Niveaux = 0;
     ArcsSnapshot arcs;  // the arcs the table was computed for
 };
+
+// What the levels tab shows: the six row titles and the six level boxes.
+struct LevelsDisplay {
+    std::array<std::string, 6> titres;
+    Page page;
+};
+
+// "&Afficher les niveaux" first makes sure the circuits are counted: a count
+// of 0, or one counted for other arcs than the current ones (the entry
+// windows may have changed them since), means the search must run.
+bool circuits_a_compter(const CircuitState& circuits, const GraphStore& g);
+
+// The question asked when the graph has circuits, before the levels.
+MaybeMessage question_circuits(const CircuitState& circuits);
+
+// The levels of the graph and their first page.
+LevelsDisplay calculer_niveaux(LevelState& st, const GraphStore& g);
+
+// "Au&tre resultats".
+LevelsDisplay page_suivante_niveaux(LevelState& st);
 
 }  // namespace graphe

@@ -125,10 +125,17 @@ private:
     // The check of the path box before box k, on entering box k; true when
     // the focus was sent back to the first box.
     bool check_box_entry(int k);
+    // "&Analyser le GRPH", the search on a worker thread; false when the
+    // user cancelled it, nothing having changed.
+    bool run_circuit_analysis();
 
     GraphApplication& app_;
     AnalysisState& state_;
     bool checking_box_ = false;
+    // The range check of Text17 / Text18; set while its box is up and the
+    // focus goes back, whose own focus moves are no leave.
+    void check_vertex_field(QLineEdit* field);
+    bool checking_vertex_ = false;
 };
 
 }  // namespace graphe

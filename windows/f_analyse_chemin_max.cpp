@@ -1,13 +1,43 @@
-#include "windows/f_analyse.h"
+#include <QApplication>
+#include <QLineEdit>
 
+#include "analysis/analysis_state.h"
+#include "analysis/max_path.h"
+#include "windows/f_analyse.h"
 #include "windows/toolkit/application.h"
+#include "windows/toolkit/layout.h"
 
 namespace graphe {
 
 void f_analyse::b_remplire_Click() { app_.show_value_editor(); }
-void f_analyse::b_maximum_Click() {}
-void f_analyse::b_minimum_Click() {}
-void f_analyse::Text17_LostFocus() {}
-void f_analyse::Text18_LostFocus() {}
+
+void f_analyse::b_maximum_Click() {
+    const MaxPathOutcome out = max_path(app_.store(), state_.niveaux, utf8(Text17->text()), utf8(Text18->text()));
+    if (out.message) {
+        app_.tell(this, out.message);
+        return;
+    }
+    QLineEdit* fields[Nb_Res_Chemins] = {Text19, Text20, Text21};
+    for (int p = 0; p < Nb_Res_Chemins; ++p) fields[p]->setText(qs(out.Res_Chemins[p]));
+}
+
+void f_analyse::b_minimum_Click() { app_.tell(this, min_path(app_.store(), utf8(Text17->text()), utf8(Text18->text()))); }
+
+void f_analyse::Text17_LostFocus() { check_vertex_field(Text17); }
+void f_analyse::Text18_LostFocus() { check_vertex_field(Text18); }
+
+void f_analyse::check_vertex_field(QLineEdit* field) {
+    // The focus leaves the field for another control of this window; the
+    // window losing the focus as a whole (a message box, another window) is
+    // no leave.
+    const QWidget* next = QApplication::focusWidget();
+    if (checking_vertex_ || !next || next->window() != this) return;
+    const MaybeMessage message = range_check_on_leave(app_.store(), utf8(field->text()));
+    if (!message) return;
+    checking_vertex_ = true;
+    app_.tell(this, message);
+    field->setFocus();
+    checking_vertex_ = false;
+}
 
 }  // namespace graphe

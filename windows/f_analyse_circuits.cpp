@@ -1,10 +1,79 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "analysis/analysis_state.h"
 #include "windows/f_analyse.h"
+#include "windows/toolkit/application.h"
+#include "windows/toolkit/layout.h"
 
 namespace graphe {
+namespace {
 
-void f_analyse::b_analyse_Click() {}
-void f_analyse::b_autre_Click() {}
-void f_analyse::b_afficher_niveau_Click() {}
-void f_analyse::b_autre_niveau_Click() {}
+template <class Row>
+void show_page(const Page& page, Row* const (&rows)[6], QPushButton* autre) {
+    for (int k = 0; k < 6; ++k)
+        if (page.lignes[k]) rows[k]->setText(qs(*page.lignes[k]));
+    if (page.autre_visible) autre->setVisible(*page.autre_visible);
+}
+
+}  // namespace
+
+bool f_analyse::run_circuit_analysis() {
+    CircuitState& st = state_.circuits;
+    // The worker reads its own copy of the graph and writes the spare tables
+    // only; this thread touches neither until it has ended.
+    const GraphStore g = app_.store();
+    SearchControl control;
+    control.sommet = 1;  // where the search starts, before the worker says so
+    CircuitOutcome out;
+    CircuitTables& work = *st.reserve;
+    const bool completed = run_with_progress(
+        this, app_.progress(), [&] { return chercher_circuits(work, g, out, &control); },
+        [&] { return texte_progression(control.sommet.load(), g.Nb_Sommets); }, control.cancel);
+    if (!completed) return false;
+
+    const CircuitsDisplay d = conclure_analyse(st, g, std::move(out));
+    Label33->setText(qs(d.Label33));
+    QLabel* const rows[6] = {Label27, Label28, Label29, Label30, Label31, Label32};
+    show_page(d.page, rows, b_autre);
+    return true;
+}
+
+void f_analyse::b_analyse_Click() { run_circuit_analysis(); }
+
+void f_analyse::b_autre_Click() {
+    QLabel* const rows[6] = {Label27, Label28, Label29, Label30, Label31, Label32};
+    show_page(page_suivante_circuits(state_.circuits), rows, b_autre);
+}
+
+namespace {
+
+void show_levels(const LevelsDisplay& d, QLabel* const (&titles)[6], QLineEdit* const (&boxes)[6],
+                 QPushButton* autre) {
+    for (int k = 0; k < 6; ++k) titles[k]->setText(qs(d.titres[k]));
+    show_page(d.page, boxes, autre);
+}
+
+}  // namespace
+
+void f_analyse::b_afficher_niveau_Click() {
+    const GraphStore& g = app_.store();
+    if (circuits_a_compter(state_.circuits, g)) {
+        if (!run_circuit_analysis()) return;
+        for (QLabel* l : {Label27, Label28, Label29, Label30, Label31, Label32, Label33}) l->setText("");
+    }
+    if (const MaybeMessage question = question_circuits(state_.circuits))
+        if (app_.ask(this, *question) != Answer::Yes) return;
+    QLabel* const titles[6] = {Label35, Label36, Label37, Label38, Label39, Label40};
+    QLineEdit* const boxes[6] = {Text11, Text12, Text13, Text14, Text15, Text16};
+    show_levels(calculer_niveaux(state_.niveaux, g), titles, boxes, b_autre_niveau);
+}
+
+void f_analyse::b_autre_niveau_Click() {
+    QLabel* const titles[6] = {Label35, Label36, Label37, Label38, Label39, Label40};
+    QLineEdit* const boxes[6] = {Text11, Text12, Text13, Text14, Text15, Text16};
+    show_levels(page_suivante_niveaux(state_.niveaux), titles, boxes, b_autre_niveau);
+}
 
 }  // namespace graphe

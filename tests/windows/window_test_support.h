@@ -15,6 +15,7 @@
 #include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/progress_windows.h"
 
 namespace graphe::testing {
 
@@ -38,9 +39,30 @@ public:
     std::function<void(const Message&)> on_show;
 };
 
+// Follows long computations without a window: records what the window would
+// say and, when told to, cancels at once. Only a computation still running
+// after `wait` is followed, so a quick one is never seen.
+class ScriptedProgress final : public ProgressWindows {
+public:
+    std::chrono::milliseconds delay() const override { return wait; }
+    void follow(QWidget*, LongTask& task) override {
+        shown.push_back(task.progress_text());
+        if (cancel) task.cancel();
+        while (!task.wait_for(std::chrono::seconds(1))) {
+        }
+    }
+
+    std::chrono::milliseconds wait{std::chrono::seconds(10)};
+    bool cancel = false;
+    std::vector<std::string> shown;
+};
+
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { app = std::make_unique<GraphApplication>(boxes); }
+    void SetUp() override {
+        app = std::make_unique<GraphApplication>(boxes);
+        app->use_progress(progress);
+    }
     void TearDown() override {
         app.reset();
         QApplication::processEvents();
@@ -81,6 +103,7 @@ protected:
     std::string last_prompt() const { return boxes.shown.empty() ? std::string() : boxes.shown.back().prompt; }
 
     ScriptedBoxes boxes;
+    ScriptedProgress progress;
     std::unique_ptr<GraphApplication> app;
 };
 

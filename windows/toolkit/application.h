@@ -9,6 +9,7 @@
 #include "model/graph_store.h"
 #include "model/message.h"
 #include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/progress_windows.h"
 
 class QWidget;
 
@@ -39,6 +40,11 @@ public:
         if (message) boxes_.show(parent, *message);
     }
 
+    // Long computations show their progress through this seam; tests put in
+    // their own.
+    ProgressWindows& progress() { return *progress_; }
+    void use_progress(ProgressWindows& windows) { progress_ = &windows; }
+
     // The first menu of the run: its field empty and enabled.
     Form2* show_menu();
     // The menu's three buttons, the count being stored: the next window, then
@@ -55,6 +61,8 @@ public:
 
 private:
     MessageBoxes& boxes_;
+    QtProgressWindows qt_progress_;
+    ProgressWindows* progress_ = &qt_progress_;
     GraphStore store_;
     std::unique_ptr<AnalysisState> analysis_;
     ValueEditorState value_editor_;

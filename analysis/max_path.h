@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/levels.h"
+#include "model/graph_store.h"
+#include "model/message.h"
+
+namespace graphe {
+
+// A vertex keeps at most this many paths of greatest value (the first ones
+// in the order they are gathered); three of the second vertex are shown.
+inline constexpr int Max_Chemins = 10;
+inline constexpr int Nb_Res_Chemins = 3;
+
+// What "Chemin &MAX" leaves: either a warning, the result fields then keeping
+// their texts, or the texts of Text19, Text20, Text21 (empty where no path).
+struct MaxPathOutcome {
+    MaybeMessage message;
+    std::array<std::string, Nb_Res_Chemins> Res_Chemins;
+};
+
+MaxPathOutcome max_path(const GraphStore& g, const LevelState& levels, std::string_view premier,
+                        std::string_view second);
+
+// "Chemin MI&N": the same check of the two fields, nothing behind it.
+MaybeMessage min_path(const GraphStore& g, std::string_view premier, std::string_view second);
+
+// Leaving Text17 or Text18: a vertex number above Nb_Sommets is refused.
+MaybeMessage range_check_on_leave(const GraphStore& g, std::string_view field);
+
+// The marking itself, for two vertices of the graph: the mark (greatest
+// value) of Second_Noeud and the paths it keeps, each from Premier_Noeud to
+// Second_Noeud, in the order they were gathered.
+struct BestPaths {
+    int mark = 0;
+    std::vector<std::vector<int>> paths;
+};
+
+BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_Noeud, int Second_Noeud);
+
+// The vertices joined by "  ---> ", with one blank after the last: "1  ---> 2 ".
+std::string path_text(const std::vector<int>& path);
+
+}  // namespace graphe

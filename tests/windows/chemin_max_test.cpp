@@ -1,0 +1,184 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "analysis/analysis_state.h"
+#include "window_test_support.h"
+#include "windows/Form2.h"
+#include "windows/f_analyse.h"
+
+namespace graphe::testing {
+namespace {
+
+class CheminMaxTest : public WindowTest {
+protected:
+    // The analysis window on its fifth tab, active, so that focus moves
+    // inside it send their events as a user's would.
+    f_analyse* open_analysis(int n) {
+        app->store().Nb_Sommets = static_cast<Entier>(n);
+        auto* w = static_cast<f_analyse*>(app->leave_menu(app->show_menu(), MenuTarget::Analyse));
+        w->SSTab1->setCurrentIndex(4);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+
+    // Arcs 1 -> 2 (3), 1 -> 3 (1), 2 -> 4 (1), 3 -> 4 (3), levels {1}, {2, 3}, {4}.
+    void example_graph() {
+        GraphStore& g = app->store();
+        const int arcs[][3] = {{1, 2, 3}, {1, 3, 1}, {2, 4, 1}, {3, 4, 3}};
+        for (const auto& a : arcs) {
+            g.Mat_Adj[a[0]][a[1]] = 1;
+            g.Mat_Val[a[0]][a[1]] = static_cast<Entier>(a[2]);
+        }
+        LevelState& s = app->analysis_state().niveaux;
+        s.Dernier_Niveau = 2;
+        const int levels[3][3] = {{1, 1}, {2, 2, 3}, {1, 4}};
+        for (int L = 0; L < 3; ++L)
+            for (int k = 0; k <= levels[L][0]; ++k) s.Niveaux[L][k] = static_cast<Entier>(levels[L][k]);
+        s.arcs.take(g);
+    }
+
+    // What a real message box does to the focus: it takes the activation
+    // while it is up and gives it back when it closes.
+    void boxes_move_the_focus(QWidget* window) {
+        boxes.on_show = [window](const Message&) {
+            QPushButton box("OK");
+            box.show();
+            box.activateWindow();
+            box.setFocus();
+            (void)QTest::qWaitForWindowActive(&box);
+            box.close();
+            window->activateWindow();
+            (void)QTest::qWaitForWindowActive(window);
+        };
+    }
+
+    static void leave_to(QWidget* next) {
+        next->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    static std::vector<std::string> results(f_analyse* w) {
+        return {utf8(w->Text19->text()), utf8(w->Text20->text()), utf8(w->Text21->text())};
+    }
+};
+
+const Message range5{"Vous devez entrer un nombre <= au nombre d'elements ( 5 ) !!!", "Attention...", Icon::Warning,
+                     Buttons::Ok};
+
+TEST_F(CheminMaxTest, LeavingAVertexFieldAboveTheCountWarnsAndKeepsTheFocus) {
+    f_analyse* w = open_analysis(5);
+    boxes_move_the_focus(w);
+    for (QLineEdit* field : {w->Text17, w->Text18}) {
+        SCOPED_TRACE(field == w->Text17 ? "Text17" : "Text18");
+        boxes.shown.clear();
+        type(field, "7");
+        leave_to(w->b_maximum);
+        ASSERT_EQ(boxes.shown, std::vector<Message>{range5});
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->text(), "7");
+
+        leave_to(field == w->Text17 ? w->Text18 : w->Text17);  // each leave warns once
+        EXPECT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+
+        for (const char* fine : {"5", "0", "", "-3"}) {
+            type(field, fine);
+            leave_to(w->b_minimum);
+            EXPECT_EQ(boxes.shown.size(), 2u) << fine;
+        }
+    }
+}
+
+TEST_F(CheminMaxTest, BothFieldsAboveTheCountWarnOnlyForTheOneLeft) {
+    f_analyse* w = open_analysis(5);
+    boxes_move_the_focus(w);
+    w->Text18->setText("9");
+    type(w->Text17, "8");
+    boxes.shown.clear();
+    // The focus goes to Text18 and back to Text17: Text18 is not being left.
+    leave_to(w->Text18);
+    EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
+    EXPECT_EQ(QApplication::focusWidget(), w->Text17);
+}
+
+TEST_F(CheminMaxTest, AnotherWindowTakingTheFocusIsNoLeave) {
+    f_analyse* w = open_analysis(5);
+    type(w->Text17, "7");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(QApplication::focusWidget(), w->Text17);
+    leave_to(w->Text18);
+    EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
+}
+
+TEST_F(CheminMaxTest, CheminMaxFillsTheResultFields) {
+    f_analyse* w = open_analysis(4);
+    example_graph();
+    type(w->Text17, "1");
+    type(w->Text18, "4");
+    click(w->b_maximum);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(results(w), (std::vector<std::string>{"1  ---> 2  ---> 4 ", "1  ---> 3  ---> 4 ", ""}));
+
+    type(w->Text17, "3");
+    click(w->b_maximum);
+    EXPECT_EQ(results(w), (std::vector<std::string>{"3  ---> 4 ", "", ""}));
+    type(w->Text18, "3");
+    click(w->b_maximum);
+    EXPECT_EQ(results(w), (std::vector<std::string>{"3 ", "", ""}));
+    type(w->Text17, "4");
+    click(w->b_maximum);
+    EXPECT_EQ(results(w), (std::vector<std::string>{"", "", ""}));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
+    f_analyse* w = open_analysis(5);
+    example_graph();
+    w->Text17->setText("1");
+    w->Text18->setText("4");
+    click(w->b_maximum);
+    const std::vector<std::string> shown = results(w);
+    ASSERT_EQ(shown[0], "1  ---> 2  ---> 4 ");
+
+    const char* missing = "Vous devez d'abord donner les noeuds du chemin !!!";
+    const struct {
+        const char* premier;
+        const char* second;
+        const char* prompt;
+    } cases[] = {
+        {"", "4", missing}, {"0", "4", missing}, {"1", "-3", missing}, {".4", "4", missing},
+        {"7", "4", range5.prompt.c_str()}, {"1", "50", range5.prompt.c_str()}, {"7", "0", missing},
+    };
+    for (const auto& c : cases)
+        for (QPushButton* button : {w->b_maximum, w->b_minimum}) {
+            SCOPED_TRACE(std::string(c.premier) + " / " + c.second + " " + utf8(button->text()));
+            w->Text17->setText(c.premier);
+            w->Text18->setText(c.second);
+            boxes.shown.clear();
+            click(button);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0], (Message{c.prompt, "Attention...", Icon::Warning, Buttons::Ok}));
+            EXPECT_EQ(results(w), shown);
+        }
+
+    // "Chemin MI&N" only checks the fields.
+    w->Text17->setText("3");
+    w->Text18->setText("4");
+    boxes.shown.clear();
+    click(w->b_minimum);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(results(w), shown);
+}
+
+}  // namespace
+}  // namespace graphe::testing

@@ -1,0 +1,299 @@
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <atomic>
+
+#include "analysis/analysis_state.h"
+#include "window_test_support.h"
+#include "windows/Form2.h"
+#include "windows/f_analyse.h"
+
+namespace graphe::testing {
+namespace {
+
+class CircuitsTabTest : public WindowTest {
+protected:
+    void graph(int n, std::initializer_list<std::pair<int, int>> arcs) {
+        GraphStore& g = app->store();
+        g.Nb_Sommets = static_cast<Entier>(n);
+        g.Mat_Adj = {};
+        for (auto [i, j] : arcs) g.Mat_Adj[i][j] = 1;
+    }
+
+    // The complete acyclic digraph plus n -> 1: far too many paths to end.
+    void endless_graph() {
+        GraphStore& g = app->store();
+        g.Nb_Sommets = 40;
+        g.Mat_Adj = {};
+        for (int i = 1; i <= 40; ++i)
+            for (int j = i + 1; j <= 40; ++j) g.Mat_Adj[i][j] = 1;
+        g.Mat_Adj[40][1] = 1;
+    }
+
+    f_analyse* open(int tab) {
+        Form2* menu = app->show_menu();
+        menu->Text1->setText(QString::number(app->store().Nb_Sommets));
+        click(menu->b_analyse);
+        f_analyse* w = find_window<f_analyse>();
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            w->SSTab1->setCurrentIndex(tab);
+            QApplication::processEvents();
+        }
+        return w;
+    }
+
+    static std::vector<std::string> lines(const f_analyse* w) {
+        std::vector<std::string> out;
+        for (const QLabel* l : {w->Label27, w->Label28, w->Label29, w->Label30, w->Label31, w->Label32})
+            out.push_back(utf8(l->text()));
+        return out;
+    }
+    static std::vector<std::string> levels(const f_analyse* w) {
+        std::vector<std::string> out;
+        for (const QLineEdit* b : {w->Text11, w->Text12, w->Text13, w->Text14, w->Text15, w->Text16})
+            out.push_back(utf8(b->text()));
+        return out;
+    }
+    static std::vector<std::string> titles(const f_analyse* w) {
+        std::vector<std::string> out;
+        for (const QLabel* l : {w->Label35, w->Label36, w->Label37, w->Label38, w->Label39, w->Label40})
+            out.push_back(utf8(l->text()));
+        return out;
+    }
+
+    // All the circuits and levels tabs show and all the state they keep.
+    struct Snapshot {
+        std::vector<std::string> lines, levels, titles;
+        std::string count;
+        bool autre, autre_niveau;
+        const CircuitTables* tables;
+        std::vector<std::string> Liste_Circuits;
+        int Nb_Circuits, Debut_Page_Circuits;
+        bool Deja_Analyse, incomplet;
+        Matrice arcs;
+        bool arcs_taken;
+        std::vector<std::string> Lignes_Niveaux;
+        int Dernier_Niveau, Debut_Page_Niveaux;
+        Matrice Niveaux;
+        Compteurs Nb_Res_Temp, Nb_Tab_Circuits;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot(const f_analyse* w) {
+        const AnalysisState& s = app->analysis_state();
+        return {lines(w),
+                levels(w),
+                titles(w),
+                utf8(w->Label33->text()),
+                w->b_autre->isVisible(),
+                w->b_autre_niveau->isVisible(),
+                &s.circuits.tables(),
+                s.circuits.Liste_Circuits,
+                s.circuits.Nb_Circuits,
+                s.circuits.Debut_Page_Circuits,
+                s.circuits.Deja_Analyse,
+                s.circuits.incomplet,
+                s.circuits.arcs.adj,
+                s.circuits.arcs.taken,
+                {s.niveaux.Lignes_Niveaux.begin(), s.niveaux.Lignes_Niveaux.end()},
+                s.niveaux.Dernier_Niveau,
+                s.niveaux.Debut_Page_Niveaux,
+                s.niveaux.Niveaux,
+                s.circuits.tables().Nb_Res_Temp,
+                s.circuits.tables().Nb_Tab_Circuits};
+    }
+
+    const Message question{"Le graph a un ou plusieurs circuits !!!, voulez vous afficher les niveaux quand même ?",
+                           "Circuit détécté...", Icon::None, Buttons::YesNo};
+};
+
+const std::vector<std::string> six_empty(6, "");
+
+TEST_F(CircuitsTabTest, AnalysisListsTheCircuitsAndTheirCount) {
+    graph(5, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}});
+    f_analyse* w = open(2);
+    click(w->b_analyse);
+    EXPECT_EQ(w->Label33->text(), "2");
+    EXPECT_EQ(lines(w), (std::vector<std::string>{"1--->2--->3--->1", "3--->4--->5--->3", "", "", "", ""}));
+    EXPECT_TRUE(w->b_autre->isHidden());
+    EXPECT_TRUE(progress.shown.empty()) << "a quick search shows no progress window";
+
+    graph(5, {});  // as if changed between two openings
+    click(w->b_analyse);
+    EXPECT_EQ(w->Label33->text(), "0");
+    EXPECT_EQ(w->Label27->text(),
+              " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------");
+    EXPECT_EQ(w->Label28->text(), "3--->4--->5--->3");  // rows past the first keep their captions
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CircuitsTabTest, FifteenLinesTakeThreePages) {
+    graph(15, {});
+    for (int v = 1; v <= 15; ++v) app->store().Mat_Adj[v][v] = 1;
+    f_analyse* w = open(2);
+    click(w->b_analyse);
+    EXPECT_EQ(w->Label33->text(), "15");
+    EXPECT_EQ(lines(w), (std::vector<std::string>{"1--->1", "2--->2", "3--->3", "4--->4", "5--->5", "6--->6"}));
+    click(w->b_autre);
+    EXPECT_EQ(lines(w),
+              (std::vector<std::string>{"7--->7", "8--->8", "9--->9", "10--->10", "11--->11", "12--->12"}));
+    EXPECT_TRUE(w->b_autre->isVisible());
+    click(w->b_autre);
+    EXPECT_EQ(lines(w), (std::vector<std::string>{"13--->13", "14--->14", "15--->15", "", "", ""}));
+    EXPECT_TRUE(w->b_autre->isHidden());
+
+    click(w->b_analyse);  // again: the same first page
+    EXPECT_EQ(w->Label33->text(), "15");
+    EXPECT_EQ(w->Label27->text(), "1--->1");
+    EXPECT_TRUE(w->b_autre->isVisible());
+}
+
+TEST_F(CircuitsTabTest, LevelsAskFirstWhenTheGraphHasCircuits) {
+    graph(4, {{4, 1}, {1, 2}, {2, 3}, {3, 1}});
+    f_analyse* w = open(3);
+    boxes.answers = {Answer::No};
+    click(w->b_afficher_niveau);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], question);
+    EXPECT_EQ(app->analysis_state().circuits.Nb_Circuits, 1);
+    EXPECT_EQ(levels(w), six_empty);
+    EXPECT_EQ(app->analysis_state().niveaux.Lignes_Niveaux[0], "");
+
+    // The count is known now: no search, the circuits tab is left alone.
+    w->SSTab1->setCurrentIndex(2);
+    click(w->b_analyse);
+    w->SSTab1->setCurrentIndex(3);
+    boxes.answers = {Answer::Yes};
+    click(w->b_afficher_niveau);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(w->Label27->text(), "1--->2--->3--->1");
+    EXPECT_EQ(w->Label33->text(), "1");
+    EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 4 }", "{ 1 - 2 - 3 }", "", "", "", ""}));
+}
+
+TEST_F(CircuitsTabTest, LevelsOfAGraphWithoutCircuitsComeWithoutAQuestion) {
+    graph(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
+    f_analyse* w = open(2);
+    click(w->b_analyse);
+    w->SSTab1->setCurrentIndex(3);
+    click(w->b_afficher_niveau);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 1 }", "{ 2 - 3 }", "{ 4 }", "", "", ""}));
+    // The count was 0: the search ran again and cleared the circuit labels.
+    EXPECT_EQ(w->Label27->text(), "");
+    EXPECT_EQ(w->Label33->text(), "");
+}
+
+// Mend: a count made for other arcs is searched again; without it the
+// question would be asked of a graph that lost its circuit since.
+TEST_F(CircuitsTabTest, LevelsCountTheCircuitsAgainAfterTheArcsChanged) {
+    graph(3, {{1, 2}, {2, 3}, {3, 1}});
+    f_analyse* w = open(2);
+    click(w->b_analyse);
+    ASSERT_EQ(app->analysis_state().circuits.Nb_Circuits, 1);
+    click(w->b_revenir);
+
+    app->store().Mat_Adj[3][1] = 0;  // as the list window would
+    w = open(3);
+    click(w->b_afficher_niveau);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(app->analysis_state().circuits.Nb_Circuits, 0);
+    EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 1 }", "{ 2 }", "{ 3 }", "", "", ""}));
+}
+
+TEST_F(CircuitsTabTest, LevelsOfAnEightVertexChainTakeTwoPages) {
+    graph(8, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}});
+    f_analyse* w = open(3);
+    click(w->b_afficher_niveau);
+    EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 1 }", "{ 2 }", "{ 3 }", "{ 4 }", "{ 5 }", "{ 6 }"}));
+    ASSERT_TRUE(w->b_autre_niveau->isVisible());
+    click(w->b_autre_niveau);
+    EXPECT_EQ(titles(w), (std::vector<std::string>{
+                             "Niveau 6............................", "Niveau 7............................",
+                             "Niveau 8............................", "Niveau 9............................",
+                             "Niveau 10............................", "Niveau 11............................"}));
+    EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 7 }", "{ 8 }", "", "", "", ""}));
+    EXPECT_TRUE(w->b_autre_niveau->isHidden());
+
+    click(w->b_afficher_niveau);
+    EXPECT_EQ(titles(w), (std::vector<std::string>{
+                             "Niveau 0 ............................", "Niveau 1 ............................",
+                             "Niveau 2 ............................", "Niveau 3............................",
+                             "Niveau 4 ............................", "Niveau 5 ............................"}));
+    EXPECT_EQ(w->Text11->text(), "{ 1 }");
+    EXPECT_TRUE(w->b_autre_niveau->isVisible());
+}
+
+// Mend: a search that would run for hours can be cancelled, and cancelling
+// changes nothing at all.
+TEST_F(CircuitsTabTest, CancellingALongSearchLeavesEverythingAsBefore) {
+    // Some state left by an earlier opening: fifteen circuits on their second
+    // page, three levels.
+    graph(15, {{1, 2}, {2, 3}});
+    for (int v = 4; v <= 15; ++v) app->store().Mat_Adj[v][v] = 1;
+    f_analyse* w = open(2);
+    click(w->b_analyse);
+    click(w->b_autre);
+    w->SSTab1->setCurrentIndex(3);
+    boxes.answers = {Answer::Yes};
+    click(w->b_afficher_niveau);
+    click(w->b_revenir);
+
+    endless_graph();
+    w = open(2);
+    progress.wait = std::chrono::milliseconds(0);
+    progress.cancel = true;
+    const Snapshot before = snapshot(w);
+    const std::size_t questions = boxes.shown.size();
+
+    click(w->b_analyse);
+    ASSERT_EQ(progress.shown.size(), 1u);
+    EXPECT_EQ(progress.shown[0], "Recherche des circuits...\nSommet de départ 1 sur 40");
+    EXPECT_TRUE(before == snapshot(w));
+
+    w->SSTab1->setCurrentIndex(3);
+    click(w->b_afficher_niveau);  // the count was for other arcs: it searches
+    EXPECT_EQ(progress.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown.size(), questions) << "no question after a cancel";
+    EXPECT_TRUE(before == snapshot(w));
+    EXPECT_EQ(app->analysis_state().circuits.Nb_Circuits, 12);
+}
+
+// The real progress window: it shows the task's words and "Annuler" stops
+// the task.
+class FakeTask final : public LongTask {
+public:
+    bool wait_for(std::chrono::milliseconds) override { return cancelled; }
+    std::string progress_text() const override { return "Recherche des circuits...\nSommet de départ 3 sur 40"; }
+    void cancel() override { cancelled = true; }
+    std::atomic<bool> cancelled{false};
+};
+
+TEST_F(CircuitsTabTest, ProgressWindowCancelsItsTaskWithAnnuler) {
+    graph(3, {});
+    f_analyse* w = open(2);
+    FakeTask task;
+    QString title, text;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        modal = true;
+        title = box->windowTitle();
+        text = box->findChild<QLabel*>()->text();
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text() == "Annuler") QTest::mouseClick(b, Qt::LeftButton);
+    });
+    QtProgressWindows().follow(w, task);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(task.cancelled);
+    EXPECT_EQ(title, "Circuits...");
+    EXPECT_EQ(text, "Recherche des circuits...\nSommet de départ 3 sur 40");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace graphe::testing
