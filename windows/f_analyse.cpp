@@ -44,6 +44,14 @@ QPoint page_origin(QTabWidget* tabs) {
     return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).topLeft();
 }
 
+// Result boxes are disabled so that nobody types in them, but they are there
+// to be read: their text stays dark rather than the style's faint grey.
+void keep_text_readable(QLineEdit* box) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    box->setPalette(p);
+}
+
 void set_base(QLineEdit* box, const QColor& colour) {
     QPalette p = box->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, QPalette::Base, colour);
@@ -128,6 +136,7 @@ void f_analyse::build_controls() {
         *titles[k] = on_page(make_label(p, rows[k], 360, 1320 + 480 * k, 2055, 255), origin);
         QLineEdit* level = on_page(make_text_box(p, 2520, 1320 + 480 * k, 3615, 285), origin);
         set_base(level, Qt::white);
+        keep_text_readable(level);
         level->setEnabled(false);
         *levels[k] = level;
     }
@@ -161,6 +170,7 @@ void f_analyse::build_controls() {
     QLineEdit** results[3] = {&Text19, &Text20, &Text21};
     for (int k = 0; k < 3; ++k) {
         *results[k] = on_page(make_text_box(p, 840, 2280 + 600 * k, 5535, 285), origin);
+        keep_text_readable(*results[k]);
         (*results[k])->setEnabled(false);
     }
     b_remplire = on_page(make_button(p, "Rem&plir la matrice", 600, 4560, 1815, 375), origin);
