@@ -46,10 +46,11 @@ QPoint page_origin(QTabWidget* tabs) {
 
 // Result boxes are disabled so that nobody types in them, but they are there
 // to be read: their text stays dark rather than the style's faint grey.
-void keep_text_readable(QLineEdit* box) {
-    QPalette p = box->palette();
+void keep_text_readable(QWidget* w) {
+    QPalette p = w->palette();
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
-    box->setPalette(p);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(64, 64, 64));
+    w->setPalette(p);
 }
 
 void set_base(QLineEdit* box, const QColor& colour) {
@@ -117,6 +118,7 @@ void f_analyse::build_controls() {
     for (int k = 0; k < 6; ++k) {
         QLabel* line = on_page(make_label(p, "", 240, 1440 + 480 * k, 7455, 255, true), origin);
         set_background(line, QColor(192, 192, 255));
+        keep_text_readable(line);
         line->setEnabled(false);
         *circuits[k] = line;
     }

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <type_traits>
 
 #include "analysis/analysis_state.h"
 #include "windows/f_analyse.h"
@@ -12,8 +13,14 @@ namespace {
 
 template <class Row>
 void show_page(const Page& page, Row* const (&rows)[6], QPushButton* autre) {
+    // A circuit through many vertices is longer than its line: the letters
+    // close up a little, and the whole circuit is in the line's tooltip.
     for (int k = 0; k < 6; ++k)
-        if (page.lignes[k]) rows[k]->setText(qs(*page.lignes[k]));
+        if (page.lignes[k]) {
+            rows[k]->setText(qs(*page.lignes[k]));
+            rows[k]->setToolTip(rows[k]->text());
+            if constexpr (std::is_same_v<Row, QLabel>) fit_caption(rows[k]);
+        }
     if (page.autre_visible) autre->setVisible(*page.autre_visible);
 }
 

@@ -64,9 +64,9 @@ QGroupBox* make_frame(QWidget* parent, std::string_view caption, int left, int t
 // fits its label, not beyond what stays readable.
 void fit_caption(QLabel* label) {
     const int room = label->contentsRect().width();
+    // Starts again from normal spacing: a label's caption may change.
     QFont font = label->font();
-    if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) return;
-    for (int spacing = 98; spacing >= 80; spacing -= 2) {
+    for (int spacing = 100; spacing >= 80; spacing -= 2) {
         font.setLetterSpacing(QFont::PercentageSpacing, spacing);
         if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
     }
