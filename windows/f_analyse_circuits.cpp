@@ -20,6 +20,9 @@ void show_page(const Page& page, Row* const (&rows)[6], QPushButton* autre) {
             rows[k]->setText(qs(*page.lignes[k]));
             rows[k]->setToolTip(rows[k]->text());
             if constexpr (std::is_same_v<Row, QLabel>) fit_caption(rows[k]);
+            // A box shows its text from the start, not from where setText
+            // leaves the cursor, at the end.
+            if constexpr (std::is_same_v<Row, QLineEdit>) rows[k]->setCursorPosition(0);
         }
     if (page.autre_visible) autre->setVisible(*page.autre_visible);
 }
@@ -68,7 +71,10 @@ void f_analyse::b_afficher_niveau_Click() {
     const GraphStore& g = app_.store();
     if (circuits_a_compter(state_.circuits, g)) {
         if (!run_circuit_analysis()) return;
-        for (QLabel* l : {Label27, Label28, Label29, Label30, Label31, Label32, Label33}) l->setText("");
+        for (QLabel* l : {Label27, Label28, Label29, Label30, Label31, Label32, Label33}) {
+            l->setText("");
+            l->setToolTip("");  // else an empty row still shows the circuit it lost
+        }
     }
     if (const MaybeMessage question = question_circuits(state_.circuits))
         if (app_.ask(this, *question) != Answer::Yes) return;

@@ -187,6 +187,20 @@ TEST_F(CircuitsTabTest, LevelsOfAGraphWithoutCircuitsComeWithoutAQuestion) {
     EXPECT_EQ(w->Label33->text(), "");
 }
 
+// A level longer than its box shows from its start, as a text box does, and
+// the circuit labels the levels clear keep no tooltip of the line they lost.
+TEST_F(CircuitsTabTest, LevelBoxesShowTheStartOfALongLevel) {
+    graph(40, {{1, 1}});
+    f_analyse* w = open(3);
+    boxes.answers = {Answer::Yes};
+    click(w->b_afficher_niveau);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(utf8(w->Text11->text().left(12)), "{ 2 - 3 - 4 ");
+    EXPECT_EQ(w->Text11->cursorPosition(), 0);
+    EXPECT_EQ(w->Label27->text(), "");
+    EXPECT_EQ(utf8(w->Label27->toolTip()), "");
+}
+
 // Mend: a count made for other arcs is searched again; without it the
 // question would be asked of a graph that lost its circuit since.
 TEST_F(CircuitsTabTest, LevelsCountTheCircuitsAgainAfterTheArcsChanged) {
