@@ -40,9 +40,7 @@ f_matrice::f_matrice(GraphApplication& app) : QWidget(nullptr), app_(app), state
     Text1->hide();
 
     connect(Matrice, &CellGrid::clicked, this, &f_matrice::Matrice_Click);
-    connect(Matrice, &CellGrid::scrolled, this, [this] {
-        if (Text1->isVisible()) place_text_box();
-    });
+    connect(Matrice, &CellGrid::scrolled, this, &f_matrice::place_text_box);
     connect(b_r_a_z, &QPushButton::clicked, this, &f_matrice::b_r_a_z_Click);
     connect(b_menu, &QPushButton::clicked, this, &f_matrice::b_menu_Click);
     Form_Load();
@@ -74,8 +72,8 @@ void f_matrice::Matrice_Click() {
         value_grid_click(app_.store(), state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text()));
     if (click.committed) show_cell(Matrice, click.committed->row, click.committed->col, click.committed->look);
     if (click.empty_box) Text1->clear();
+    box_shown_ = true;
     place_text_box();
-    Text1->show();
 }
 
 // Over the last clicked cell as the grid shows it now.
@@ -86,6 +84,9 @@ void f_matrice::place_text_box() {
     Text1->setGeometry(px(Grid_Left) + CellGrid::measure_px(b.left - Grid_Left),
                        px(Grid_Top) + CellGrid::measure_px(b.top - Grid_Top), CellGrid::measure_px(b.width),
                        CellGrid::measure_px(b.height));
+    // A cell scrolled out of view takes its box along: else the box would
+    // float over the headers, the buttons or the window's edge.
+    Text1->setVisible(box_shown_ && Matrice->cell_in_view(state_.Derniere_Ligne, state_.Derniere_Colonne));
 }
 
 void f_matrice::mousePressEvent(QMouseEvent* event) {
@@ -101,7 +102,10 @@ void f_matrice::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-void f_matrice::Form_Click() { Text1->hide(); }
+void f_matrice::Form_Click() {
+    box_shown_ = false;
+    Text1->hide();
+}
 
 void f_matrice::b_r_a_z_Click() {
     reset_values(app_.store());

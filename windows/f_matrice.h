@@ -41,6 +41,8 @@ private:
     GraphApplication& app_;
     ValueEditorState& state_;
     bool background_pressed_ = false;
+    // Text1 is over the last clicked cell (shown when that cell is in view).
+    bool box_shown_ = false;
 };
 
 }  // namespace graphe

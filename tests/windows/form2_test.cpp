@@ -77,9 +77,13 @@ TEST_F(MenuTest, QuitterAsksAndEndsTheRunOnlyOnYes) {
     EXPECT_FALSE(app->quit_requested());
     EXPECT_EQ(find_window<Form2>(), menu);
 
+    // The value editor outlives the analysis window's return to the menu:
+    // the run still ends at once, the editor with it.
     type(menu->Text1, "4");
-    click(menu->b_ok);  // another window open: the run still ends at once
-    Form2* back = app->return_to_menu(find_window<Form1>());
+    click(menu->b_analyse);
+    app->show_value_editor();
+    Form2* back = app->return_to_menu(find_window<f_analyse>());
+    ASSERT_EQ(visible_windows(), 2);
     boxes.answers = {Answer::Yes};
     click(back->b_annul);
     EXPECT_TRUE(app->quit_requested());

@@ -261,6 +261,46 @@ TEST_F(MatrixWindowTest, BoxCoversTheClickedCellOfAScrolledGrid) {
     EXPECT_TRUE(e->Text1->geometry().contains(cell.center()));
 }
 
+TEST_F(MatrixWindowTest, BoxGoesWithItsCellWhenScrolledOutOfView) {
+    f_matrice* e = open_editor(99);
+    CellGrid* grid = e->Matrice;
+    click_cell(grid, 3, 12);
+    QTest::keyClicks(e->Text1, "6");
+
+    // Behind the header row, then above the grid over the buttons, then
+    // past the left edge: the cell is not shown, nor is its box.
+    const QRect scrolled_area(grid->viewport()->mapTo(e, QPoint(16, 16)), grid->viewport()->size() - QSize(16, 16));
+    for (auto [top, left] : {std::pair{3, 0}, {6, 0}, {0, 20}}) {
+        SCOPED_TRACE(std::to_string(top) + "," + std::to_string(left));
+        grid->verticalScrollBar()->setValue(top);
+        grid->horizontalScrollBar()->setValue(left);
+        QApplication::processEvents();
+        EXPECT_FALSE(e->Text1->isVisible() && !scrolled_area.contains(e->Text1->geometry().center()))
+            << e->Text1->geometry().x() << "," << e->Text1->geometry().y();
+    }
+    EXPECT_FALSE(e->Text1->isVisible());
+
+    // Back in view the box is there again with its text, which still goes
+    // into its cell.
+    grid->verticalScrollBar()->setValue(1);
+    grid->horizontalScrollBar()->setValue(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(e->Text1->isVisible());
+    const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, 3, 12).topLeft()), QSize(16, 16));
+    EXPECT_TRUE(e->Text1->geometry().contains(cell.center()));
+    EXPECT_EQ(e->Text1->text(), "6");
+    click_cell(grid, 4, 5);
+    EXPECT_EQ(app->store().Mat_Val[3][12], 6);
+
+    // Hidden by a click on the window background, it stays hidden however
+    // the grid scrolls.
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(600)));
+    ASSERT_FALSE(e->Text1->isVisible());
+    grid->verticalScrollBar()->setValue(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(e->Text1->isVisible());
+}
+
 TEST_F(MatrixWindowTest, ResetRefillsFromTheArcsAndKeepsTheWindowSize) {
     GraphStore& g = app->store();
     g.Mat_Adj[1][2] = 1;

@@ -75,6 +75,11 @@ QRect CellGrid::cell_rect(int row, int col) const {
     return QRect(x, y, Cell_Pixels, Cell_Pixels);
 }
 
+bool CellGrid::cell_in_view(int row, int col) const {
+    return inside(row, col) && row >= first_row() && col >= first_col() &&
+           cell_rect(row, col).intersects(viewport()->rect());
+}
+
 bool CellGrid::cell_at(QPoint p, int& row, int& col) const {
     if (p.x() < 0 || p.y() < 0) return false;
     const int r = p.y() / Cell_Pixels;

@@ -47,6 +47,10 @@ public:
 
     // Cell (row, col) in viewport coordinates as it is drawn now.
     QRect cell_rect(int row, int col) const;
+    // Whether some of cell (row, col), a cell below and right of the
+    // headers, is in view now: scrolled under a header or out of the
+    // viewport, it is not.
+    bool cell_in_view(int row, int col) const;
 
 signals:
     // A cell other than a header was clicked; it is now the current cell.
