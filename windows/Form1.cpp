@@ -70,9 +70,13 @@ void Form1::b_n_sv_Click() {
 }
 
 void Form1::b_ajout_suiv_Click() {
-    set_adding(true);
     Text1->clear();
     Text1->setEnabled(true);
+    // The button goes grey, so its focus must go somewhere: to the field the
+    // successor is typed in, not on to "<---   &Retour", where a Space or an
+    // Enter would leave the window.
+    if (b_ajout_suiv->hasFocus()) Text1->setFocus();
+    set_adding(true);
 }
 
 void Form1::b_confirm_Click() {

@@ -200,8 +200,8 @@ TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
         }
         Cases_Chemin boxes;
         for (size_t k = 0; k < path.size(); ++k) boxes[k] = std::to_string(path[k]);
-        if (path.size() < 10 && rng() % 2) boxes[path.size()] = "0";  // what follows the end is ignored
-        if (path.size() + 1 < 10) boxes[path.size() + 1] = "1";
+        if (path.size() < 10 && rng() % 2) boxes[path.size()].assign(1, '0');  // what follows the end is ignored
+        if (path.size() + 1 < 10) boxes[path.size() + 1].assign(1, '1');
 
         const Reponses_Chemin expected = par_definition(g, path);
         for (int q = 0; q < 4; ++q) yes[q] += expected[q] == "Ouiii";

@@ -103,9 +103,12 @@ TEST_F(ListWindowTest, CaptionsFitTheirControls) {
 
 TEST_F(ListWindowTest, AddingModeConfirmAndCancel) {
     Form1* f = open_list("4");
+    QApplication::setActiveWindow(f);
+    f->b_ajout_suiv->setFocus();
     click(f->b_ajout_suiv);
     expect_adding(f);
     EXPECT_TRUE(f->Text1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->Text1);  // not the return button
     type(f->Text1, "123");
     EXPECT_EQ(f->Text1->text(), "12");  // two characters at most
 
