@@ -1,5 +1,7 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "analysis/analysis_state.h"
 #include "analysis/max_path.h"
@@ -30,7 +32,7 @@ void f_analyse::check_vertex_field(QLineEdit* field) {
     // The focus leaves the field for another control of this window; the
     // window losing the focus as a whole (a message box, another window) is
     // no leave.
-    const QWidget* next = QApplication::focusWidget();
+    QWidget* next = QApplication::focusWidget();
     if (checking_vertex_ || !next || next->window() != this) return;
     const MaybeMessage message = range_check_on_leave(app_.store(), utf8(field->text()));
     if (!message) return;
@@ -38,6 +40,10 @@ void f_analyse::check_vertex_field(QLineEdit* field) {
     app_.tell(this, message);
     field->setFocus();
     checking_vertex_ = false;
+    // A button clicked away from the field still gets its press once the box
+    // is closed, but the release went to the box: it would stay drawn pressed.
+    if (auto* button = qobject_cast<QAbstractButton*>(next))
+        QTimer::singleShot(0, button, [button] { button->setDown(false); });
 }
 
 }  // namespace graphe

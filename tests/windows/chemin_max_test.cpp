@@ -104,6 +104,28 @@ TEST_F(CheminMaxTest, BothFieldsAboveTheCountWarnOnlyForTheOneLeft) {
     EXPECT_EQ(QApplication::focusWidget(), w->Text17);
 }
 
+// A click on a button leaves the field: the box comes up while the button is
+// being pressed, and the release goes to the box. The button must not stay
+// drawn pressed, nor run its click.
+TEST_F(CheminMaxTest, AButtonClickedAwayFromAFieldAboveTheCountIsNotLeftPressed) {
+    f_analyse* w = open_analysis(5);
+    boxes_move_the_focus(w);
+    for (QPushButton* button : {w->b_maximum, w->b_revenir}) {
+        SCOPED_TRACE(utf8(button->text()));
+        boxes.shown.clear();
+        type(w->Text17, "7");
+        QTest::mousePress(button, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
+        EXPECT_EQ(QApplication::focusWidget(), w->Text17);
+        EXPECT_FALSE(button->isDown());
+        QTest::mouseRelease(w->Text17, Qt::LeftButton);  // where the box let go of it
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(find_window<f_analyse>(), w);
+    }
+}
+
 TEST_F(CheminMaxTest, AnotherWindowTakingTheFocusIsNoLeave) {
     f_analyse* w = open_analysis(5);
     type(w->Text17, "7");
