@@ -25,15 +25,7 @@ GraphStore complet(int n) {
     return g;
 }
 
-// Arcs i -> j for i < j, and n -> 1.
-GraphStore acyclique_plus_retour(int n) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j) g.Mat_Adj[i][j] = 1;
-    g.Mat_Adj[n][1] = 1;
-    return g;
-}
+using testing::acyclique_plus_retour;
 
 // The ring i -> i+1 with the chords i -> i+2, around.
 GraphStore anneau(int n) {

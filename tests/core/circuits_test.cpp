@@ -185,14 +185,6 @@ TEST(Circuits, ReductionNeverMovesACircuitPastAFullVertex) {
     }
 }
 
-GraphStore acyclique_plus_retour(int n) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j) g.Mat_Adj[i][j] = 1;
-    g.Mat_Adj[n][1] = 1;
-    return g;
-}
 
 TEST(Circuits, SearchStopsStoringAtAFullVertexAndTheCountSaysSo) {
     // 2^8 circuits go through vertex 1; it keeps the first 100 found.

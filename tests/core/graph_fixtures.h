@@ -42,6 +42,16 @@ inline GraphStore graphe_sans_circuit(std::mt19937& rng, int n, double densite) 
     return g;
 }
 
+// Arcs i -> j for i < j, and n -> 1.
+inline GraphStore acyclique_plus_retour(int n) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Entier>(n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j) g.Mat_Adj[i][j] = 1;
+    g.Mat_Adj[n][1] = 1;
+    return g;
+}
+
 inline std::string decrire(const GraphStore& g) {
     std::string s = "N = " + std::to_string(g.Nb_Sommets) + ", arcs:";
     for (int i = 1; i <= g.Nb_Sommets; ++i)

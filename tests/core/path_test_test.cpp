@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "graph_fixtures.h"
+
 #include <random>
 #include <sstream>
 #include <string>
@@ -12,14 +14,8 @@ using namespace graphe;
 
 namespace {
 
-using Arcs = std::vector<std::pair<int, int>>;
-
-GraphStore graphe_de(int n, const Arcs& arcs) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
-    for (auto [i, j] : arcs) g.Mat_Adj[i][j] = 1;
-    return g;
-}
+using graphe::testing::Arcs;
+using graphe::testing::graphe_de;
 
 Cases_Chemin cases(std::vector<std::string> texts) {
     Cases_Chemin c;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "graph_fixtures.h"
+
 #include <random>
 #include <sstream>
 #include <string>
@@ -12,23 +14,9 @@ using namespace graphe;
 
 namespace {
 
-using Arcs = std::vector<std::pair<int, int>>;
-
-GraphStore graphe_de(int n, const Arcs& arcs) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
-    for (auto [i, j] : arcs) g.Mat_Adj[i][j] = 1;
-    return g;
-}
-
-std::string decrire(const GraphStore& g) {
-    std::ostringstream out;
-    out << "N = " << g.Nb_Sommets << ", arcs:";
-    for (int i = 1; i <= g.Nb_Sommets; ++i)
-        for (int j = 1; j <= g.Nb_Sommets; ++j)
-            if (g.Mat_Adj[i][j]) out << ' ' << i << "->" << j;
-    return out.str();
-}
+using graphe::testing::Arcs;
+using graphe::testing::decrire;
+using graphe::testing::graphe_de;
 
 struct PropertiesCase {
     const char* name;

@@ -13,15 +13,10 @@ namespace {
 
 class CheminMaxTest : public WindowTest {
 protected:
-    // The analysis window on its fifth tab, active, so that focus moves
-    // inside it send their events as a user's would.
-    f_analyse* open_analysis(int n) {
+    // The analysis window on its fifth tab.
+    f_analyse* open_fifth_tab(int n) {
         app->store().Nb_Sommets = static_cast<Entier>(n);
-        auto* w = static_cast<f_analyse*>(app->leave_menu(app->show_menu(), MenuTarget::Analyse));
-        w->SSTab1->setCurrentIndex(4);
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        return w;
+        return open_analysis(4);
     }
 
     // Arcs 1 -> 2 (3), 1 -> 3 (1), 2 -> 4 (1), 3 -> 4 (3), levels {1}, {2, 3}, {4}.
@@ -69,7 +64,7 @@ const Message range5{"Vous devez entrer un nombre <= au nombre d'elements ( 5 ) 
                      Buttons::Ok};
 
 TEST_F(CheminMaxTest, LeavingAVertexFieldAboveTheCountWarnsAndKeepsTheFocus) {
-    f_analyse* w = open_analysis(5);
+    f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
     for (QLineEdit* field : {w->Text17, w->Text18}) {
         SCOPED_TRACE(field == w->Text17 ? "Text17" : "Text18");
@@ -93,7 +88,7 @@ TEST_F(CheminMaxTest, LeavingAVertexFieldAboveTheCountWarnsAndKeepsTheFocus) {
 }
 
 TEST_F(CheminMaxTest, BothFieldsAboveTheCountWarnOnlyForTheOneLeft) {
-    f_analyse* w = open_analysis(5);
+    f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
     w->Text18->setText("9");
     type(w->Text17, "8");
@@ -108,7 +103,7 @@ TEST_F(CheminMaxTest, BothFieldsAboveTheCountWarnOnlyForTheOneLeft) {
 // being pressed, and the release goes to the box. The button must not stay
 // drawn pressed, nor run its click.
 TEST_F(CheminMaxTest, AButtonClickedAwayFromAFieldAboveTheCountIsNotLeftPressed) {
-    f_analyse* w = open_analysis(5);
+    f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
     for (QPushButton* button : {w->b_maximum, w->b_revenir}) {
         SCOPED_TRACE(utf8(button->text()));
@@ -127,7 +122,7 @@ TEST_F(CheminMaxTest, AButtonClickedAwayFromAFieldAboveTheCountIsNotLeftPressed)
 }
 
 TEST_F(CheminMaxTest, AnotherWindowTakingTheFocusIsNoLeave) {
-    f_analyse* w = open_analysis(5);
+    f_analyse* w = open_fifth_tab(5);
     type(w->Text17, "7");
     QWidget other;
     other.show();
@@ -143,7 +138,7 @@ TEST_F(CheminMaxTest, AnotherWindowTakingTheFocusIsNoLeave) {
 }
 
 TEST_F(CheminMaxTest, CheminMaxFillsTheResultFields) {
-    f_analyse* w = open_analysis(4);
+    f_analyse* w = open_fifth_tab(4);
     example_graph();
     type(w->Text17, "1");
     type(w->Text18, "4");
@@ -164,7 +159,7 @@ TEST_F(CheminMaxTest, CheminMaxFillsTheResultFields) {
 }
 
 TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
-    f_analyse* w = open_analysis(5);
+    f_analyse* w = open_fifth_tab(5);
     example_graph();
     w->Text17->setText("1");
     w->Text18->setText("4");

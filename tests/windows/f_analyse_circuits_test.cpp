@@ -16,12 +16,6 @@ namespace {
 
 class CircuitsTabTest : public WindowTest {
 protected:
-    void graph(int n, std::initializer_list<std::pair<int, int>> arcs) {
-        GraphStore& g = app->store();
-        g.Nb_Sommets = static_cast<Entier>(n);
-        g.Mat_Adj = {};
-        for (auto [i, j] : arcs) g.Mat_Adj[i][j] = 1;
-    }
 
     // The complete acyclic digraph plus n -> 1: far too many paths to end.
     void endless_graph() {
@@ -33,18 +27,7 @@ protected:
         g.Mat_Adj[40][1] = 1;
     }
 
-    f_analyse* open(int tab) {
-        Form2* menu = app->show_menu();
-        menu->Text1->setText(QString::number(app->store().Nb_Sommets));
-        click(menu->b_analyse);
-        f_analyse* w = find_window<f_analyse>();
-        EXPECT_NE(w, nullptr);
-        if (w) {
-            w->SSTab1->setCurrentIndex(tab);
-            QApplication::processEvents();
-        }
-        return w;
-    }
+    f_analyse* open(int tab) { return open_analysis(tab); }
 
     static std::vector<std::string> lines(const f_analyse* w) {
         std::vector<std::string> out;
@@ -113,7 +96,7 @@ protected:
 const std::vector<std::string> six_empty(6, "");
 
 TEST_F(CircuitsTabTest, AnalysisListsTheCircuitsAndTheirCount) {
-    graph(5, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}});
+    set_arcs(5, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}});
     f_analyse* w = open(2);
     click(w->b_analyse);
     EXPECT_EQ(w->Label33->text(), "2");
@@ -121,7 +104,7 @@ TEST_F(CircuitsTabTest, AnalysisListsTheCircuitsAndTheirCount) {
     EXPECT_TRUE(w->b_autre->isHidden());
     EXPECT_TRUE(progress.shown.empty()) << "a quick search shows no progress window";
 
-    graph(5, {});  // as if changed between two openings
+    set_arcs(5, {});  // as if changed between two openings
     click(w->b_analyse);
     EXPECT_EQ(w->Label33->text(), "0");
     EXPECT_EQ(w->Label27->text(),
@@ -131,7 +114,7 @@ TEST_F(CircuitsTabTest, AnalysisListsTheCircuitsAndTheirCount) {
 }
 
 TEST_F(CircuitsTabTest, FifteenLinesTakeThreePages) {
-    graph(15, {});
+    set_arcs(15, {});
     for (int v = 1; v <= 15; ++v) app->store().Mat_Adj[v][v] = 1;
     f_analyse* w = open(2);
     click(w->b_analyse);
@@ -152,7 +135,7 @@ TEST_F(CircuitsTabTest, FifteenLinesTakeThreePages) {
 }
 
 TEST_F(CircuitsTabTest, LevelsAskFirstWhenTheGraphHasCircuits) {
-    graph(4, {{4, 1}, {1, 2}, {2, 3}, {3, 1}});
+    set_arcs(4, {{4, 1}, {1, 2}, {2, 3}, {3, 1}});
     f_analyse* w = open(3);
     boxes.answers = {Answer::No};
     click(w->b_afficher_niveau);
@@ -175,7 +158,7 @@ TEST_F(CircuitsTabTest, LevelsAskFirstWhenTheGraphHasCircuits) {
 }
 
 TEST_F(CircuitsTabTest, LevelsOfAGraphWithoutCircuitsComeWithoutAQuestion) {
-    graph(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
+    set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
     f_analyse* w = open(2);
     click(w->b_analyse);
     w->SSTab1->setCurrentIndex(3);
@@ -190,7 +173,7 @@ TEST_F(CircuitsTabTest, LevelsOfAGraphWithoutCircuitsComeWithoutAQuestion) {
 // A level longer than its box shows from its start, as a text box does, and
 // the circuit labels the levels clear keep no tooltip of the line they lost.
 TEST_F(CircuitsTabTest, LevelBoxesShowTheStartOfALongLevel) {
-    graph(40, {{1, 1}});
+    set_arcs(40, {{1, 1}});
     f_analyse* w = open(3);
     boxes.answers = {Answer::Yes};
     click(w->b_afficher_niveau);
@@ -204,7 +187,7 @@ TEST_F(CircuitsTabTest, LevelBoxesShowTheStartOfALongLevel) {
 // Mend: a count made for other arcs is searched again; without it the
 // question would be asked of a graph that lost its circuit since.
 TEST_F(CircuitsTabTest, LevelsCountTheCircuitsAgainAfterTheArcsChanged) {
-    graph(3, {{1, 2}, {2, 3}, {3, 1}});
+    set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
     f_analyse* w = open(2);
     click(w->b_analyse);
     ASSERT_EQ(app->analysis_state().circuits.Nb_Circuits, 1);
@@ -219,7 +202,7 @@ TEST_F(CircuitsTabTest, LevelsCountTheCircuitsAgainAfterTheArcsChanged) {
 }
 
 TEST_F(CircuitsTabTest, LevelsOfAnEightVertexChainTakeTwoPages) {
-    graph(8, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}});
+    set_arcs(8, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}});
     f_analyse* w = open(3);
     click(w->b_afficher_niveau);
     EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 1 }", "{ 2 }", "{ 3 }", "{ 4 }", "{ 5 }", "{ 6 }"}));
@@ -246,7 +229,7 @@ TEST_F(CircuitsTabTest, LevelsOfAnEightVertexChainTakeTwoPages) {
 TEST_F(CircuitsTabTest, CancellingALongSearchLeavesEverythingAsBefore) {
     // Some state left by an earlier opening: fifteen circuits on their second
     // page, three levels.
-    graph(15, {{1, 2}, {2, 3}});
+    set_arcs(15, {{1, 2}, {2, 3}});
     for (int v = 4; v <= 15; ++v) app->store().Mat_Adj[v][v] = 1;
     f_analyse* w = open(2);
     click(w->b_analyse);
@@ -287,7 +270,7 @@ public:
 };
 
 TEST_F(CircuitsTabTest, ProgressWindowCancelsItsTaskWithAnnuler) {
-    graph(3, {});
+    set_arcs(3, {});
     f_analyse* w = open(2);
     FakeTask task;
     QString title, text;

@@ -19,26 +19,9 @@ namespace {
 
 class AnalyseTest : public WindowTest {
 protected:
-    void arcs(int n, std::initializer_list<std::pair<int, int>> list) {
-        GraphStore& g = app->store();
-        g.Nb_Sommets = static_cast<Entier>(n);
-        g.Mat_Adj = {};
-        for (auto [i, j] : list) g.Mat_Adj[i][j] = 1;
-    }
 
     // Through the menu, as the user does.
-    f_analyse* open() {
-        Form2* menu = app->show_menu();
-        menu->Text1->setText(QString::number(app->store().Nb_Sommets));
-        click(menu->b_analyse);
-        f_analyse* w = find_window<f_analyse>();
-        EXPECT_NE(w, nullptr);
-        if (w) {
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        }
-        return w;
-    }
+    f_analyse* open() { return open_analysis(); }
 
     static void show_tab(f_analyse* w, int t) {
         w->SSTab1->setCurrentIndex(t);
@@ -84,7 +67,7 @@ protected:
 };
 
 TEST_F(AnalyseTest, OpeningShowsTheFourAnswersOnTheFirstTab) {
-    arcs(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+    set_arcs(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
     f_analyse* w = open();
     EXPECT_EQ(w->windowTitle(), "Analyse...");
     EXPECT_EQ(answers(w), QStringList({"Noooo", "Noooo", "Noooo", "Noooo"}));
@@ -98,7 +81,7 @@ TEST_F(AnalyseTest, OpeningShowsTheFourAnswersOnTheFirstTab) {
 }
 
 TEST_F(AnalyseTest, ControlsStandWhereDesignedInsideTheirPages) {
-    arcs(2, {{1, 2}, {2, 1}});
+    set_arcs(2, {{1, 2}, {2, 1}});
     f_analyse* w = open();
     EXPECT_EQ(w->size(), QSize(px(8955), px(6795)));
     EXPECT_EQ(w->SSTab1->geometry(), twips_rect(120, 480, 8535, 5415));
@@ -142,7 +125,7 @@ TEST_F(AnalyseTest, ControlsStandWhereDesignedInsideTheirPages) {
 }
 
 TEST_F(AnalyseTest, EveryCaptionFitsItsControl) {
-    arcs(1, {});
+    set_arcs(1, {});
     f_analyse* w = open();
     for (QLabel* label : w->findChildren<QLabel*>())
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
@@ -159,7 +142,7 @@ TEST_F(AnalyseTest, EveryCaptionFitsItsControl) {
 }
 
 TEST_F(AnalyseTest, ReopeningKeepsTheStateAndAnswersForTheNewArcs) {
-    arcs(3, {{1, 2}, {2, 3}, {3, 1}});
+    set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
     f_analyse* w = open();
     EXPECT_EQ(answers(w), QStringList({"Noooo", "Ouiii", "Ouiii", "Ouiii"}));
     AnalysisState* state = &app->analysis_state();
@@ -199,7 +182,7 @@ TEST_F(AnalyseTest, ReopeningKeepsTheStateAndAnswersForTheNewArcs) {
 }
 
 TEST_F(AnalyseTest, TesterFillsTheFourAnswers) {
-    arcs(3, {{1, 2}, {2, 3}});
+    set_arcs(3, {{1, 2}, {2, 3}});
     f_analyse* w = open();
     show_tab(w, 1);
     const struct {
@@ -226,7 +209,7 @@ const Message warning_text8{"Remplissez d'abord  correctement le champs précede
                             Icon::Warning, Buttons::Ok};
 
 TEST_F(AnalyseTest, EnteringABoxAfterAFaultyOneWarnsOnceAndGoesBackToText1) {
-    arcs(4, {});
+    set_arcs(4, {});
     f_analyse* w = open();
     show_tab(w, 1);
     const auto path = path_boxes(w);
@@ -264,7 +247,7 @@ TEST_F(AnalyseTest, EnteringABoxAfterAFaultyOneWarnsOnceAndGoesBackToText1) {
 }
 
 TEST_F(AnalyseTest, TabMovesThroughTheBoxesAndTester) {
-    arcs(4, {});
+    set_arcs(4, {});
     f_analyse* w = open();
     show_tab(w, 1);
     for (QLineEdit* box : path_boxes(w)) box->setText("2");
@@ -281,7 +264,7 @@ TEST_F(AnalyseTest, TabMovesThroughTheBoxesAndTester) {
 // While the warning is up, the focus comes back to the box being entered (a
 // pending click, the window activated again): none of it warns again.
 TEST_F(AnalyseTest, FocusMovesWhileTheWarningIsUpDoNotRaiseItAgain) {
-    arcs(4, {});
+    set_arcs(4, {});
     f_analyse* w = open();
     show_tab(w, 1);
     w->Text1->setText("7");

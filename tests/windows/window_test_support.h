@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <deque>
@@ -10,8 +11,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "windows/Form2.h"
+#include "windows/f_analyse.h"
 #include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
@@ -98,6 +102,31 @@ protected:
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, QString::fromUtf8(text));
+    }
+
+    // The analysis window opened from the menu with the store's count, active
+    // (so that focus moves inside it send their events as a user's would), on
+    // the tab given.
+    f_analyse* open_analysis(int tab = 0) {
+        Form2* menu = app->show_menu();
+        menu->Text1->setText(QString::number(app->store().Nb_Sommets));
+        click(menu->b_analyse);
+        f_analyse* w = find_window<f_analyse>();
+        EXPECT_NE(w, nullptr);
+        if (!w) return nullptr;
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        w->SSTab1->setCurrentIndex(tab);
+        QApplication::processEvents();
+        return w;
+    }
+
+    // The store holds exactly these arcs on n vertices.
+    void set_arcs(int n, std::initializer_list<std::pair<int, int>> arcs) {
+        GraphStore& g = app->store();
+        g.Nb_Sommets = static_cast<Entier>(n);
+        g.Mat_Adj = {};
+        for (auto [i, j] : arcs) g.Mat_Adj[i][j] = 1;
     }
 
     std::string last_prompt() const { return boxes.shown.empty() ? std::string() : boxes.shown.back().prompt; }
