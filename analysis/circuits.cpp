@@ -82,8 +82,7 @@ void inserer(CircuitTables& t, int case_libre, std::uint64_t k, int v, int numer
 // through the index, and nothing is copied but a circuit being stored.
 class Recherche {
 public:
-    Recherche(CircuitTables& t, SearchControl* control, CircuitOutcome& out)
-        : t_(t), control_(control), out_(out) {}
+    Recherche(CircuitTables& t, SearchControl* control, CircuitOutcome& out) : t_(t), control_(control), out_(out) {}
 
     // The search from start vertex s: Sortir_Chemin(s, 1, s) and every call it
     // makes of itself. The recursion is unrolled into a loop, prochain[L]
@@ -224,9 +223,7 @@ void preparer(CircuitTables& t, const GraphStore& g) {
     nouvelle_generation(t.index);
 }
 
-bool annule(const SearchControl* control) {
-    return control && control->cancel.load(std::memory_order_relaxed);
-}
+bool annule(const SearchControl* control) { return control && control->cancel.load(std::memory_order_relaxed); }
 
 void Optimiser_Circuit(CircuitTables& t, int n, CircuitOutcome& out) {
     // The index is built again from the records themselves, so the reduction
@@ -303,8 +300,7 @@ void construire_lignes(const CircuitTables& t, int n, CircuitOutcome& out) {
         }
 }
 
-const char* const Pas_De_Circuits =
-    " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------";
+const char* const Pas_De_Circuits = " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------";
 
 }  // namespace
 

@@ -62,7 +62,7 @@ struct CircuitTables {
 // watches it.
 struct SearchControl {
     std::atomic<bool> cancel{false};
-    std::atomic<int> sommet{0};  // the start vertex being searched
+    std::atomic<int> sommet{0};            // the start vertex being searched
     std::atomic<std::uint64_t> appels{0};  // Sortir_Chemin calls, updated now and then
 };
 
@@ -113,8 +113,7 @@ struct CircuitsDisplay {
 // The search and the reduction of an analysis, into the given tables only:
 // they read the graph and nothing else of the state. False when cancelled
 // through the control; the tables then hold nothing meaningful.
-bool chercher_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out,
-                       SearchControl* control = nullptr);
+bool chercher_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, SearchControl* control = nullptr);
 
 // Only the search (Sortir_Chemin from every start vertex), for the records
 // before the reduction.

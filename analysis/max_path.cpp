@@ -149,8 +149,7 @@ MaxPathOutcome max_path(const GraphStore& g, const LevelState& levels, std::stri
     MaxPathOutcome out;
     out.message = check_vertices(g, Premier_Noeud, Second_Noeud);
     if (out.message) return out;
-    const BestPaths best =
-        mark_paths(g, levels, static_cast<int>(Premier_Noeud), static_cast<int>(Second_Noeud));
+    const BestPaths best = mark_paths(g, levels, static_cast<int>(Premier_Noeud), static_cast<int>(Second_Noeud));
     for (std::size_t p = 0; p < best.paths.size() && p < out.Res_Chemins.size(); ++p)
         out.Res_Chemins[p] = path_text(best.paths[p]);
     return out;

@@ -29,8 +29,8 @@ MenuOutcome by_leading_number(GraphStore& g, std::string_view field, MenuTarget 
 
 MenuOutcome menu_par_liste(GraphStore& g, std::string_view field) {
     const auto first = field.find_first_not_of(' ');
-    MenuOutcome out{first == std::string_view::npos ? std::string() : std::string(field.substr(first)),
-                    std::nullopt, std::nullopt};
+    MenuOutcome out{first == std::string_view::npos ? std::string() : std::string(field.substr(first)), std::nullopt,
+                    std::nullopt};
     if (out.field_text.empty()) {
         out.message = stop_message("il faut rentrer le nombre de sommet", "Attention!!!");
         return out;

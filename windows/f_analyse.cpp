@@ -55,7 +55,8 @@ void keep_text_readable(QWidget* w) {
 
 void set_base(QLineEdit* box, const QColor& colour) {
     QPalette p = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) p.setColor(group, QPalette::Base, colour);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, colour);
     box->setPalette(p);
 }
 

@@ -23,7 +23,9 @@ void f_analyse::b_maximum_Click() {
     for (int p = 0; p < Nb_Res_Chemins; ++p) fields[p]->setText(qs(out.Res_Chemins[p]));
 }
 
-void f_analyse::b_minimum_Click() { app_.tell(this, min_path(app_.store(), utf8(Text17->text()), utf8(Text18->text()))); }
+void f_analyse::b_minimum_Click() {
+    app_.tell(this, min_path(app_.store(), utf8(Text17->text()), utf8(Text18->text())));
+}
 
 void f_analyse::Text17_LostFocus() { check_vertex_field(Text17); }
 void f_analyse::Text18_LostFocus() { check_vertex_field(Text18); }

@@ -59,8 +59,7 @@ void f_analyse::b_autre_Click() {
 
 namespace {
 
-void show_levels(const LevelsDisplay& d, QLabel* const (&titles)[6], QLineEdit* const (&boxes)[6],
-                 QPushButton* autre) {
+void show_levels(const LevelsDisplay& d, QLabel* const (&titles)[6], QLineEdit* const (&boxes)[6], QPushButton* autre) {
     for (int k = 0; k < 6; ++k) titles[k]->setText(qs(d.titres[k]));
     show_page(d.page, boxes, autre);
 }

@@ -95,8 +95,8 @@ void f_matrice::mousePressEvent(QMouseEvent* event) {
 }
 
 void f_matrice::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = background_pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool click =
+        background_pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     background_pressed_ = false;
     if (click) Form_Click();
     QWidget::mouseReleaseEvent(event);

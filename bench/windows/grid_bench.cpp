@@ -57,7 +57,8 @@ void measure_opening(benchmark::State& state, Open open) {
         delete w;
         state.ResumeTiming();
     }
-    state.counters["openings/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["openings/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["paints"] = static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
     if (counter.paints == 0) state.SkipWithError("the grid was never painted");
 }

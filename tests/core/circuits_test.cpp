@@ -42,8 +42,7 @@ std::string texte(const Records& r) {
     return s.str();
 }
 
-const char* const Pas_De_Circuits =
-    " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------";
+const char* const Pas_De_Circuits = " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------";
 
 // One set of tables for the whole file: allocating and zeroing them is the
 // slow part of an analysis.
@@ -63,16 +62,22 @@ struct Example {
 
 const Example examples[] = {
     {"no arc", 3, {}, {}, {}, {}},
-    {"triangle", 3, {{1, 2}, {2, 3}, {3, 1}},
+    {"triangle",
+     3,
+     {{1, 2}, {2, 3}, {3, 1}},
      {{1, {{1, 2, 3, 1}}}, {2, {{2, 3, 1, 2}}}, {3, {{3, 1, 2, 3}}}},
      {{1, {{1, 2, 3, 1}}}},
      {"1--->2--->3--->1"}},
     {"loop and arc", 2, {{1, 1}, {1, 2}}, {{1, {{1, 1}}}}, {{1, {{1, 1}}}}, {"1--->1"}},
-    {"all six arcs of three vertices", 3, {{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}},
+    {"all six arcs of three vertices",
+     3,
+     {{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}},
      {{1, {{1, 2, 1}, {1, 3, 1}}}, {2, {{2, 1, 2}, {2, 3, 2}}}, {3, {{3, 1, 3}, {3, 2, 3}}}},
      {{1, {{1, 2, 1}, {1, 3, 1}}}, {2, {{2, 3, 2}}}},
      {"1--->2--->1", "1--->3--->1", "2--->3--->2"}},
-    {"circuit met under another vertex", 5, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}},
+    {"circuit met under another vertex",
+     5,
+     {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}},
      {{1, {{1, 2, 3, 1}}},
       {2, {{2, 3, 1, 2}}},
       {3, {{3, 4, 5, 3}, {3, 1, 2, 3}}},
@@ -80,24 +85,34 @@ const Example examples[] = {
       {5, {{5, 3, 4, 5}}}},
      {{1, {{1, 2, 3, 1}}}, {3, {{3, 4, 5, 3}}}},
      {"1--->2--->3--->1", "3--->4--->5--->3"}},
-    {"circuit beyond a path", 4, {{1, 2}, {2, 3}, {3, 4}, {4, 3}},
+    {"circuit beyond a path",
+     4,
+     {{1, 2}, {2, 3}, {3, 4}, {4, 3}},
      {{3, {{3, 4, 3}}}, {4, {{4, 3, 4}}}},
      {{3, {{3, 4, 3}}}},
      {"3--->4--->3"}},
-    {"two vertices both ways", 3, {{2, 3}, {3, 2}},
+    {"two vertices both ways",
+     3,
+     {{2, 3}, {3, 2}},
      {{2, {{2, 3, 2}}}, {3, {{3, 2, 3}}}},
      {{2, {{2, 3, 2}}}},
      {"2--->3--->2"}},
-    {"moved to its smallest vertex", 5, {{5, 3}, {3, 1}, {1, 2}, {2, 5}},
+    {"moved to its smallest vertex",
+     5,
+     {{5, 3}, {3, 1}, {1, 2}, {2, 5}},
      {{1, {{1, 2, 5, 3, 1}}}, {2, {{2, 5, 3, 1, 2}}}, {3, {{3, 1, 2, 5, 3}}}, {5, {{5, 3, 1, 2, 5}}}},
      {{1, {{1, 2, 5, 3, 1}}}},
      {"1--->2--->5--->3--->1"}},
     // The loop closes the path at once, so 4, 6, 4 is only found from 6.
-    {"loop and larger vertex", 6, {{4, 4}, {4, 6}, {6, 4}},
+    {"loop and larger vertex",
+     6,
+     {{4, 4}, {4, 6}, {6, 4}},
      {{4, {{4, 4}}}, {6, {{6, 4, 6}}}},
      {{4, {{4, 4}, {4, 6, 4}}}},
      {"4--->4", "4--->6--->4"}},
-    {"never found from its smallest vertex", 3, {{1, 2}, {2, 1}, {2, 3}, {3, 1}},
+    {"never found from its smallest vertex",
+     3,
+     {{1, 2}, {2, 1}, {2, 3}, {3, 1}},
      {{1, {{1, 2, 1}}}, {2, {{2, 1, 2}, {2, 3, 1, 2}}}, {3, {{3, 1, 2, 3}}}},
      {{1, {{1, 2, 1}, {1, 2, 3, 1}}}},
      {"1--->2--->1", "1--->2--->3--->1"}},
@@ -157,7 +172,8 @@ TEST(Circuits, ReductionKeepsLoopsAndLargerOnlyCircuitsAndOrdersMovedRecordsLast
     m.put({5, 3, 1, 2, 5});
     m.put({6, 4, 6});
     m.put({6, 2, 6});
-    EXPECT_EQ(texte(m.reduce()), texte({{1, {{1, 3, 1}, {1, 2, 5, 3, 1}}}, {2, {{2, 6, 2}}}, {4, {{4, 6, 4}, {4, 4}}}}));
+    EXPECT_EQ(texte(m.reduce()),
+              texte({{1, {{1, 3, 1}, {1, 2, 5, 3, 1}}}, {2, {{2, 6, 2}}}, {4, {{4, 6, 4}, {4, 4}}}}));
     // Moved records are emptied where they were, dropped copies give their slot back.
     EXPECT_EQ(m.t.Res_Temp[5][1][0], 0);
     EXPECT_EQ(m.t.Res_Temp[6][1][0], 0);
@@ -175,7 +191,7 @@ TEST(Circuits, ReductionNeverMovesACircuitPastAFullVertex) {
             for (int b = 2; b <= 12; ++b)
                 if (a != b && cent.size() < 100) cent.push_back({1, a, b, 1});
         for (const auto& r : cent) m.put(r);
-        m.put({3, 1, 2, 3});  // 1, 2, 3, 1: already there
+        m.put({3, 1, 2, 3});                // 1, 2, 3, 1: already there
         if (nouveau) m.put({3, 1, 12, 3});  // 1, 12, 3, 1: no room for it
         const Records after = m.reduce();
         EXPECT_EQ(after.at(1), cent);
@@ -184,7 +200,6 @@ TEST(Circuits, ReductionNeverMovesACircuitPastAFullVertex) {
         EXPECT_EQ(m.out.incomplet, nouveau);
     }
 }
-
 
 TEST(Circuits, SearchStopsStoringAtAFullVertexAndTheCountSaysSo) {
     // 2^8 circuits go through vertex 1; it keeps the first 100 found.

@@ -29,7 +29,9 @@ const Example examples[] = {
     {"triangle fed by 4", 4, {{4, 1}, {1, 2}, {2, 3}, {3, 1}}, {"{ 4 }", "{ 1 - 2 - 3 }"}},
     // A loop counts for its vertex while it is not placed.
     {"loop", 2, {{2, 2}}, {"{ 1 }", "{ 2 }"}},
-    {"two-digit vertices", 12, {{11, 12}, {12, 10}},
+    {"two-digit vertices",
+     12,
+     {{11, 12}, {12, 10}},
      {"{ 1 - 2 - 3 - 4 - 5 - 6 - 7 - 8 - 9 - 11 }", "{ 12 }", "{ 10 }"}},
 };
 

@@ -16,10 +16,10 @@ struct SizingCase {
 
 TEST(GridSizes, FollowTheVertexCount) {
     const SizingCase cases[] = {
-        {10, {5985, 3930, 2850, 2850}},                  // window unchanged
-        {11, {5985 - 1900, 3930 + 100, 3100, 3100}},     // narrower, taller
+        {10, {5985, 3930, 2850, 2850}},               // window unchanged
+        {11, {5985 - 1900, 3930 + 100, 3100, 3100}},  // narrower, taller
         {27, {5985 + 2100, 3930 + 4100, 7100, 7100}},
-        {28, {8000 - 120, 8000 - 405, 7000, 6500}},      // outer 8000 x 8000, grid scrolls
+        {28, {8000 - 120, 8000 - 405, 7000, 6500}},  // outer 8000 x 8000, grid scrolls
         {99, {8000 - 120, 8000 - 405, 7000, 6500}},
         {0, {5985, 3930, 350, 350}},
     };

@@ -56,38 +56,82 @@ struct PathCase {
 };
 
 const PathCase path_cases[] = {
-    {"two best paths, through 2 then through 3", 4, example, example_levels, "1", "4",
+    {"two best paths, through 2 then through 3",
+     4,
+     example,
+     example_levels,
+     "1",
+     "4",
      {"1  ---> 2  ---> 4 ", "1  ---> 3  ---> 4 ", ""}},
-    {"one best path", 4, {{1, 2, 3}, {1, 3, 2}, {2, 4, 1}, {3, 4, 3}}, example_levels, "1", "4",
+    {"one best path",
+     4,
+     {{1, 2, 3}, {1, 3, 2}, {2, 4, 1}, {3, 4, 3}},
+     example_levels,
+     "1",
+     "4",
      {"1  ---> 3  ---> 4 ", "", ""}},
     {"from a later level", 4, example, example_levels, "2", "4", {"2  ---> 4 ", "", ""}},
     {"equal vertices", 4, example, example_levels, "4", "4", {"4 ", "", ""}},
     {"equal vertices, first level", 4, example, example_levels, "1", "1", {"1 ", "", ""}},
     {"same level, different vertices", 4, example, example_levels, "2", "3", {"", "", ""}},
     {"second vertex on an earlier level", 4, example, example_levels, "4", "1", {"", "", ""}},
-    {"values 0 and below are no arcs", 4, {{1, 2, 0}, {1, 3, 1}, {2, 4, 5}, {3, 4, -2}}, example_levels, "1", "4",
+    {"values 0 and below are no arcs",
+     4,
+     {{1, 2, 0}, {1, 3, 1}, {2, 4, 5}, {3, 4, -2}},
+     example_levels,
+     "1",
+     "4",
      {"", "", ""}},
-    {"a value 0 leaves the other path", 4, {{1, 2, 0}, {1, 3, 1}, {2, 4, 5}, {3, 4, 3}}, example_levels, "1", "4",
+    {"a value 0 leaves the other path",
+     4,
+     {{1, 2, 0}, {1, 3, 1}, {2, 4, 5}, {3, 4, 3}},
+     example_levels,
+     "1",
+     "4",
      {"1  ---> 3  ---> 4 ", "", ""}},
-    {"graph without values", 4, {{1, 2, 0}, {1, 3, 0}, {2, 4, 0}, {3, 4, 0}}, example_levels, "1", "4",
-     {"", "", ""}},
+    {"graph without values", 4, {{1, 2, 0}, {1, 3, 0}, {2, 4, 0}, {3, 4, 0}}, example_levels, "1", "4", {"", "", ""}},
     // A vertex whose only arc in comes from an excluded vertex holds no path:
     // its offer to 4 (10) would beat 1 -> 4 and leave 4 without a path.
-    {"a vertex without path makes no offer", 4, {{1, 4, 1}, {2, 3, 5}, {3, 4, 5}}, {{1, 2}, {3}, {4}}, "1", "4",
+    {"a vertex without path makes no offer",
+     4,
+     {{1, 4, 1}, {2, 3, 5}, {3, 4, 5}},
+     {{1, 2}, {3}, {4}},
+     "1",
+     "4",
      {"1  ---> 4 ", "", ""}},
     // The loop's offer (50) would win and repeat vertex 2.
     {"a loop never offers", 2, {{1, 2, 1}, {2, 2, 50}}, {{1}, {2}}, "1", "2", {"1  ---> 2 ", "", ""}},
     // Levels of a graph with a circuit, shown anyway: 2 shares the level of
     // the second vertex, so 1 -> 2 -> 3 is excluded.
-    {"a vertex on the second vertex's level is excluded", 3, {{1, 2, 1}, {1, 3, 1}, {2, 3, 5}, {3, 2, 1}},
-     {{1}, {2, 3}}, "1", "3", {"1  ---> 3 ", "", ""}},
+    {"a vertex on the second vertex's level is excluded",
+     3,
+     {{1, 2, 1}, {1, 3, 1}, {2, 3, 5}, {3, 2, 1}},
+     {{1}, {2, 3}},
+     "1",
+     "3",
+     {"1  ---> 3 ", "", ""}},
     // 2 offers 2 first and loses; 3 and 4 both reach 3. The paths stand by
     // last-but-one vertex, not by their first steps.
-    {"order of the paths", 5, {{1, 2, 1}, {2, 4, 1}, {4, 5, 1}, {1, 3, 1}, {3, 5, 2}, {2, 5, 1}},
-     {{1}, {2, 3}, {4}, {5}}, "1", "5", {"1  ---> 3  ---> 5 ", "1  ---> 2  ---> 4  ---> 5 ", ""}},
-    {"fields read by the leading number", 4, example, example_levels, "1a", " 4",
+    {"order of the paths",
+     5,
+     {{1, 2, 1}, {2, 4, 1}, {4, 5, 1}, {1, 3, 1}, {3, 5, 2}, {2, 5, 1}},
+     {{1}, {2, 3}, {4}, {5}},
+     "1",
+     "5",
+     {"1  ---> 3  ---> 5 ", "1  ---> 2  ---> 4  ---> 5 ", ""}},
+    {"fields read by the leading number",
+     4,
+     example,
+     example_levels,
+     "1a",
+     " 4",
      {"1  ---> 2  ---> 4 ", "1  ---> 3  ---> 4 ", ""}},
-    {"fields rounded half to even", 4, example, example_levels, ".6", "3.5",
+    {"fields rounded half to even",
+     4,
+     example,
+     example_levels,
+     ".6",
+     "3.5",
      {"1  ---> 2  ---> 4 ", "1  ---> 3  ---> 4 ", ""}},
 };
 
@@ -181,11 +225,10 @@ TEST(MaxPath, FieldsMustNameVerticesOfTheGraph) {
     const char* missing = "Vous devez d'abord donner les noeuds du chemin !!!";
     const char* range = "Vous devez entrer un nombre <= au nombre d'elements ( 5 ) !!!";
     const FieldCase cases[] = {
-        {"", "2", missing},     {"2", "", missing},    {"", "", missing},     {"0", "2", missing},
-        {"-3", "2", missing},   {"2", "-3", missing},  {".4", "2", missing},  {"2", ".5", missing},
-        {"abc", "2", missing},  {"7", "2", range},     {"2", "7", range},     {"5.6", "1", range},
-        {"99", "99", range},    {"7", "0", missing},   {"0", "7", missing},   {"5", "1", nullptr},
-        {"5.4", "1", nullptr},  {".6", "1", nullptr},  {"1", "1", nullptr},
+        {"", "2", missing},   {"2", "", missing},    {"", "", missing},    {"0", "2", missing},   {"-3", "2", missing},
+        {"2", "-3", missing}, {".4", "2", missing},  {"2", ".5", missing}, {"abc", "2", missing}, {"7", "2", range},
+        {"2", "7", range},    {"5.6", "1", range},   {"99", "99", range},  {"7", "0", missing},   {"0", "7", missing},
+        {"5", "1", nullptr},  {"5.4", "1", nullptr}, {".6", "1", nullptr}, {"1", "1", nullptr},
     };
     GraphStore g = graph(5, {{1, 2, 4}});
     const LevelState table = level_table(g, {{1}, {2}});
@@ -207,8 +250,8 @@ TEST(MaxPath, FieldsMustNameVerticesOfTheGraph) {
 
 TEST(MaxPath, RangeCheckOnLeavingAField) {
     GraphStore g = graph(5, {});
-    const Message range{"Vous devez entrer un nombre <= au nombre d'elements ( 5 ) !!!", "Attention...",
-                        Icon::Warning, Buttons::Ok};
+    const Message range{"Vous devez entrer un nombre <= au nombre d'elements ( 5 ) !!!", "Attention...", Icon::Warning,
+                        Buttons::Ok};
     for (const char* text : {"7", "6", "99", "5.6", "1e9"}) EXPECT_EQ(range_check_on_leave(g, text), range) << text;
     for (const char* text : {"5", "0", "", "-3", "5.4", "abc"})
         EXPECT_FALSE(range_check_on_leave(g, text).has_value()) << text;
@@ -331,10 +374,9 @@ TEST(MaxPath, MatchesASearchOfEveryPathOnRandomAcyclicGraphs) {
 
         const LevelState table = plain_levels(g);
         const BestPaths found = mark_paths(g, table, premier, second);
-        const MaxPathOutcome out =
-            max_path(g, table, std::to_string(premier), std::to_string(second));
-        const bool ok = found.paths == best && (best.empty() || found.mark == best_value) &&
-                        !out.message && out.Res_Chemins == shown;
+        const MaxPathOutcome out = max_path(g, table, std::to_string(premier), std::to_string(second));
+        const bool ok = found.paths == best && (best.empty() || found.mark == best_value) && !out.message &&
+                        out.Res_Chemins == shown;
         if (!ok && n * 100 + arcs < smallest_size) {
             smallest_size = n * 100 + arcs;
             smallest_failure = describe(g, premier, second);

@@ -13,8 +13,8 @@ enum Button { Liste, Matrice, Analyse };
 struct MenuCase {
     Button button;
     const char* field;
-    int count;            // Nb_Sommets afterwards; 0: not stored
-    const char* prompt;   // "" when the next window opens
+    int count;           // Nb_Sommets afterwards; 0: not stored
+    const char* prompt;  // "" when the next window opens
     const char* field_after;
 };
 

@@ -37,8 +37,7 @@ const Arcs chaine3 = {{1, 2}, {2, 3}};
 const PathCase path_cases[] = {
     {"Hamiltonian path of the circuit", 3, circuit3, {"1", "2", "3"}, {"Ouiii", "Ouiii", "Noooo", "Noooo"}},
     {"the whole circuit", 3, circuit3, {"1", "2", "3", "1"}, {"Noooo", "Ouiii", "Ouiii", "Ouiii"}},
-    {"twice round the circuit", 3, circuit3, {"1", "2", "3", "1", "2", "3", "1"},
-     {"Noooo", "Ouiii", "Noooo", "Ouiii"}},
+    {"twice round the circuit", 3, circuit3, {"1", "2", "3", "1", "2", "3", "1"}, {"Noooo", "Ouiii", "Noooo", "Ouiii"}},
     // Mended: 3 -> 1 is no arc, so this is no path of the graph at all.
     {"a step that is no arc", 3, chaine3, {"1", "2", "3", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
     {"the chain itself", 3, chaine3, {"1", "2", "3"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
@@ -66,11 +65,16 @@ const PathCase path_cases[] = {
     {"beyond the Integer range does not wrap to 0", 1, {}, {"1", "65536"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
     {"huge", 2, {{1, 2}}, {"1", "2", "1e300"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
     {"huge negative", 2, {{1, 2}}, {"-1e300", "1", "2"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
-    {"more than ten vertices", 11,
+    {"more than ten vertices",
+     11,
      {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 11}},
-     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
-    {"ten vertices, ten boxes", 10, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}},
-     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+     {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"ten vertices, ten boxes",
+     10,
+     {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}},
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+     {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
 };
 
 TEST(TesterChemin, AnswersTheFourQuestions) {
@@ -101,11 +105,11 @@ struct BoxCase {
 
 TEST(VerifierCase, WarnsWhenThePreviousBoxHoldsNoVertex) {
     const BoxCase box_cases[] = {
-        {4, 2, "1", false}, {4, 2, "4", false}, {4, 2, "5", true}, {4, 2, "", true},
-        {4, 6, "", true},   {4, 3, "0", true},  {4, 3, "-1", true}, {4, 3, "abc", true},
-        {4, 3, "4.2", true},                    // the bound is tested before rounding
-        {4, 3, "0.2", false}, {4, 3, "3a", false}, {4, 10, "2", false}, {4, 10, "9", true},
-        {1, 2, "1", false}, {1, 2, "2", true},  {4, 3, "1e999", true},
+        {4, 2, "1", false},   {4, 2, "4", false},    {4, 2, "5", true},   {4, 2, "", true},    {4, 6, "", true},
+        {4, 3, "0", true},    {4, 3, "-1", true},    {4, 3, "abc", true}, {4, 3, "4.2", true},  // the bound is tested
+                                                                                                // before rounding
+        {4, 3, "0.2", false}, {4, 3, "3a", false},   {4, 10, "2", false}, {4, 10, "9", true},  {1, 2, "1", false},
+        {1, 2, "2", true},    {4, 3, "1e999", true},
     };
     for (const auto& c : box_cases) {
         SCOPED_TRACE(std::to_string(c.k) + " after '" + c.previous + "'");
@@ -124,7 +128,7 @@ TEST(VerifierCase, EnteringText8HasItsOwnText) {
     GraphStore g;
     g.Nb_Sommets = 4;
     EXPECT_EQ(Verifier_Case(g, 8, ""), (Message{"Remplissez d'abord  correctement le champs précedent !!!",
-                                                 "Attention...", Icon::Warning, Buttons::Ok}));
+                                                "Attention...", Icon::Warning, Buttons::Ok}));
     EXPECT_EQ(Verifier_Case(g, 8, "4"), std::nullopt);
     EXPECT_EQ(Verifier_Case(g, 9, "")->prompt, "Remplissez d'abord correctement le champs précedent !!!");
 }
@@ -158,8 +162,8 @@ Reponses_Chemin par_definition(const GraphStore& g, const std::vector<long long>
     // for the arcs. A Hamiltonian path is N distinct vertices of the graph
     // joined by arcs.
     const int len = static_cast<int>(path.size());
-    return {r(len == n && in_graph && walk && distinct), r(len >= n && walk && covers), r(len >= 1 && walk && each_once),
-            r(walk && each_at_least_once)};
+    return {r(len == n && in_graph && walk && distinct), r(len >= n && walk && covers),
+            r(len >= 1 && walk && each_once), r(walk && each_at_least_once)};
 }
 
 TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {

@@ -35,7 +35,9 @@ const PropertiesCase properties_cases[] = {
     {"no arc but loops", 2, {{1, 1}, {2, 2}}, {"Ouiii", "Noooo", "Noooo", "Noooo"}},
     {"both ways", 2, {{1, 2}, {2, 1}}, {"Ouiii", "Noooo", "Ouiii", "Ouiii"}},
     {"both ways and a loop", 2, {{1, 2}, {2, 1}, {1, 1}}, {"Ouiii", "Noooo", "Ouiii", "Ouiii"}},
-    {"a loop alone breaks symmetry nowhere", 3, {{1, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 3}},
+    {"a loop alone breaks symmetry nowhere",
+     3,
+     {{1, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 3}},
      {"Ouiii", "Noooo", "Ouiii", "Noooo"}},
     {"circuit of four", 4, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, {"Noooo", "Noooo", "Ouiii", "Noooo"}},
     {"two circuits through 1", 4, {{1, 2}, {1, 4}, {2, 3}, {3, 1}, {4, 1}}, {"Noooo", "Noooo", "Ouiii", "Noooo"}},
@@ -45,7 +47,9 @@ const PropertiesCase properties_cases[] = {
     {"last vertex a sink", 3, {{1, 2}, {2, 1}, {1, 3}, {2, 3}}, {"Noooo", "Noooo", "Noooo", "Ouiii"}},
     // Searching 2 -> 4 meets vertex 3, which the search 1 -> 5 marked without
     // finding out that it reaches 4: passing it over would answer no.
-    {"a mark from an earlier search", 5, {{1, 3}, {3, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}},
+    {"a mark from an earlier search",
+     5,
+     {{1, 3}, {3, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}},
      {"Noooo", "Noooo", "Ouiii", "Noooo"}},
 };
 

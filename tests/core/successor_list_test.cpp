@@ -43,7 +43,8 @@ TEST(AfficheInfo, TwoDigitVerticesAndLoops) {
     g.Mat_Adj[99][99] = 1;
     g.Mat_Adj[99][10] = 1;
     g.Mat_Adj[1][99] = 1;
-    EXPECT_EQ(Affiche_info(g, 99), (VertexView{"X 99 ---------------------------------->", "X 10, X 99, ", "X 1, X 99, "}));
+    EXPECT_EQ(Affiche_info(g, 99),
+              (VertexView{"X 99 ---------------------------------->", "X 10, X 99, ", "X 1, X 99, "}));
 }
 
 TEST(Navigation, OpeningShowsVertexOne) {
@@ -58,8 +59,8 @@ TEST(Navigation, StepsWrapAtBothEnds) {
     const struct {
         int n, from, previous, next;
     } cases[] = {
-        {1, 1, 1, 1}, {2, 1, 2, 2}, {2, 2, 1, 1}, {4, 1, 4, 2}, {4, 3, 2, 4}, {4, 4, 3, 1}, {99, 99, 98, 1},
-        {99, 1, 99, 2},
+        {1, 1, 1, 1}, {2, 1, 2, 2}, {2, 2, 1, 1},    {4, 1, 4, 2},
+        {4, 3, 2, 4}, {4, 4, 3, 1}, {99, 99, 98, 1}, {99, 1, 99, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("N = " + std::to_string(c.n) + " from " + std::to_string(c.from));
@@ -90,9 +91,9 @@ TEST(Confirmer, RejectionsChangeNothing) {
         const char* text;
         const Message& message;
     } cases[] = {
-        {"", pas_positif},   {"  ", pas_positif}, {"0", pas_positif},   {"-3", pas_positif},
-        {"a5", pas_positif}, {".1", pas_positif}, {".5", pas_positif},  // rounds to 0
-        {"5", trop_grand},   {"9e", trop_grand},  {"4.1", trop_grand},  // the bound is on the typed value
+        {"", pas_positif},   {"  ", pas_positif},  {"0", pas_positif},  {"-3", pas_positif},
+        {"a5", pas_positif}, {".1", pas_positif},  {".5", pas_positif},  // rounds to 0
+        {"5", trop_grand},   {"9e", trop_grand},   {"4.1", trop_grand},  // the bound is on the typed value
         {"1e9", trop_grand}, {"&H10", trop_grand},
     };
     for (const auto& c : cases) {
@@ -115,7 +116,7 @@ TEST(Confirmer, StoresTheRoundedSuccessorAndShowsTheListsAgain) {
         int j;
         const char* successors;
     } cases[] = {
-        {"3", 3, "X 3, "}, {"03", 3, "X 3, "}, {" 4", 4, "X 4, "}, {".6", 1, "X 1, "},
+        {"3", 3, "X 3, "},   {"03", 3, "X 3, "}, {" 4", 4, "X 4, "}, {".6", 1, "X 1, "},
         {"2.5", 2, "X 2, "}, {"3a", 3, "X 3, "}, {"+2", 2, "X 2, "}, {"&H3", 3, "X 3, "},
     };
     for (const auto& c : cases) {

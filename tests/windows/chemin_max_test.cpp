@@ -173,8 +173,13 @@ TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
         const char* second;
         const char* prompt;
     } cases[] = {
-        {"", "4", missing}, {"0", "4", missing}, {"1", "-3", missing}, {".4", "4", missing},
-        {"7", "4", range5.prompt.c_str()}, {"1", "50", range5.prompt.c_str()}, {"7", "0", missing},
+        {"", "4", missing},
+        {"0", "4", missing},
+        {"1", "-3", missing},
+        {".4", "4", missing},
+        {"7", "4", range5.prompt.c_str()},
+        {"1", "50", range5.prompt.c_str()},
+        {"7", "0", missing},
     };
     for (const auto& c : cases)
         for (QPushButton* button : {w->b_maximum, w->b_minimum}) {

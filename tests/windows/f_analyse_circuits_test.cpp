@@ -16,7 +16,6 @@ namespace {
 
 class CircuitsTabTest : public WindowTest {
 protected:
-
     // The complete acyclic digraph plus n -> 1: far too many paths to end.
     void endless_graph() {
         GraphStore& g = app->store();
@@ -107,8 +106,7 @@ TEST_F(CircuitsTabTest, AnalysisListsTheCircuitsAndTheirCount) {
     set_arcs(5, {});  // as if changed between two openings
     click(w->b_analyse);
     EXPECT_EQ(w->Label33->text(), "0");
-    EXPECT_EQ(w->Label27->text(),
-              " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------");
+    EXPECT_EQ(w->Label27->text(), " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------");
     EXPECT_EQ(w->Label28->text(), "3--->4--->5--->3");  // rows past the first keep their captions
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -121,8 +119,7 @@ TEST_F(CircuitsTabTest, FifteenLinesTakeThreePages) {
     EXPECT_EQ(w->Label33->text(), "15");
     EXPECT_EQ(lines(w), (std::vector<std::string>{"1--->1", "2--->2", "3--->3", "4--->4", "5--->5", "6--->6"}));
     click(w->b_autre);
-    EXPECT_EQ(lines(w),
-              (std::vector<std::string>{"7--->7", "8--->8", "9--->9", "10--->10", "11--->11", "12--->12"}));
+    EXPECT_EQ(lines(w), (std::vector<std::string>{"7--->7", "8--->8", "9--->9", "10--->10", "11--->11", "12--->12"}));
     EXPECT_TRUE(w->b_autre->isVisible());
     click(w->b_autre);
     EXPECT_EQ(lines(w), (std::vector<std::string>{"13--->13", "14--->14", "15--->15", "", "", ""}));

@@ -19,7 +19,6 @@ namespace {
 
 class AnalyseTest : public WindowTest {
 protected:
-
     // Through the menu, as the user does.
     f_analyse* open() { return open_analysis(); }
 
@@ -56,8 +55,8 @@ protected:
                                 "Niveau 2 ............................", "Niveau 3............................",
                                 "Niveau 4 ............................", "Niveau 5 ............................"};
         for (int k = 0; k < 6; ++k) EXPECT_EQ(rows[k]->text(), titles[k]);
-        for (QLineEdit* box : {w->Text11, w->Text12, w->Text13, w->Text14, w->Text15, w->Text16, w->Text19,
-                               w->Text20, w->Text21}) {
+        for (QLineEdit* box :
+             {w->Text11, w->Text12, w->Text13, w->Text14, w->Text15, w->Text16, w->Text19, w->Text20, w->Text21}) {
             EXPECT_EQ(box->text(), "");
             EXPECT_FALSE(box->isEnabled());
         }
@@ -74,8 +73,7 @@ TEST_F(AnalyseTest, OpeningShowsTheFourAnswersOnTheFirstTab) {
     EXPECT_TRUE(w->Label2->isVisible());
     expect_design_state(w);
 
-    const char* tabs[] = {"TP 1  ---> N° 1", "  TP 1 ---> N° 2", "TP 2 ---> N° 1", "TP 2 ---> N° 2",
-                          "TP 2 --> N° 3-4"};
+    const char* tabs[] = {"TP 1  ---> N° 1", "  TP 1 ---> N° 2", "TP 2 ---> N° 1", "TP 2 ---> N° 2", "TP 2 --> N° 3-4"};
     ASSERT_EQ(w->SSTab1->count(), 5);
     for (int t = 0; t < 5; ++t) EXPECT_EQ(w->SSTab1->tabText(t), QString::fromUtf8(tabs[t]));
 }
@@ -137,7 +135,8 @@ TEST_F(AnalyseTest, EveryCaptionFitsItsControl) {
     for (int t = 0; t < 5; ++t) {
         const QString caption = w->SSTab1->tabText(t);
         EXPECT_LE(w->SSTab1->tabBar()->fontMetrics().horizontalAdvance(caption),
-                  w->SSTab1->tabBar()->tabRect(t).width()) << utf8(caption);
+                  w->SSTab1->tabBar()->tabRect(t).width())
+            << utf8(caption);
     }
 }
 
@@ -205,8 +204,8 @@ TEST_F(AnalyseTest, TesterFillsTheFourAnswers) {
 
 const Message warning{"Remplissez d'abord correctement le champs précedent !!!", "Attention...", Icon::Warning,
                       Buttons::Ok};
-const Message warning_text8{"Remplissez d'abord  correctement le champs précedent !!!", "Attention...",
-                            Icon::Warning, Buttons::Ok};
+const Message warning_text8{"Remplissez d'abord  correctement le champs précedent !!!", "Attention...", Icon::Warning,
+                            Buttons::Ok};
 
 TEST_F(AnalyseTest, EnteringABoxAfterAFaultyOneWarnsOnceAndGoesBackToText1) {
     set_arcs(4, {});
@@ -252,8 +251,8 @@ TEST_F(AnalyseTest, TabMovesThroughTheBoxesAndTester) {
     show_tab(w, 1);
     for (QLineEdit* box : path_boxes(w)) box->setText("2");
     w->Text1->setFocus();
-    const QWidget* order[] = {w->Text2, w->Text3, w->Text4, w->Text5, w->Text6, w->Text7,
-                              w->b_test, w->Text8, w->Text9, w->Text10};
+    const QWidget* order[] = {w->Text2, w->Text3,  w->Text4, w->Text5, w->Text6,
+                              w->Text7, w->b_test, w->Text8, w->Text9, w->Text10};
     for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << utf8(next->objectName());

@@ -79,8 +79,8 @@ TEST_F(ListWindowTest, OpensAtVertexOneWithTheArcsAlreadyThere) {
         if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
         w = w->nextInFocusChain();
     } while (w != f->Text1);
-    EXPECT_EQ(chain, (std::vector<QWidget*>{f->Text1, f->b_n_sv, f->b_ajout_suiv, f->b_confirm, f->b_n_prcd,
-                                            f->b_annul, f->b_revenir}));
+    EXPECT_EQ(chain, (std::vector<QWidget*>{f->Text1, f->b_n_sv, f->b_ajout_suiv, f->b_confirm, f->b_n_prcd, f->b_annul,
+                                            f->b_revenir}));
 }
 
 TEST_F(ListWindowTest, CaptionsFitTheirControls) {

@@ -242,8 +242,8 @@ TEST_F(MatrixWindowTest, BoxCoversTheClickedCellOfAScrolledGrid) {
         EXPECT_EQ(grid->Col(), col);
         const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, row, col).topLeft()), QSize(16, 16));
         const QRect box = e->Text1->geometry();
-        EXPECT_TRUE(box.contains(cell.center())) << box.x() << "," << box.y() << " cell " << cell.x() << ","
-                                                 << cell.y();
+        EXPECT_TRUE(box.contains(cell.center()))
+            << box.x() << "," << box.y() << " cell " << cell.x() << "," << cell.y();
         EXPECT_GE(box.intersected(cell).width(), 12);
         EXPECT_GE(box.intersected(cell).height(), 12);
         EXPECT_TRUE(e->rect().contains(box));

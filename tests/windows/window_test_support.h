@@ -52,8 +52,7 @@ public:
     void follow(QWidget*, LongTask& task) override {
         shown.push_back(task.progress_text());
         if (cancel) task.cancel();
-        while (!task.wait_for(std::chrono::seconds(1))) {
-        }
+        while (!task.wait_for(std::chrono::seconds(1))) {}
     }
 
     std::chrono::milliseconds wait{std::chrono::seconds(10)};

@@ -36,9 +36,15 @@ Form2* GraphApplication::show_menu() {
 QWidget* GraphApplication::leave_menu(QWidget* menu, MenuTarget target) {
     QWidget* next = nullptr;
     switch (target) {
-        case MenuTarget::Form1: next = new Form1(*this); break;
-        case MenuTarget::Form4: next = new Form4(*this); break;
-        case MenuTarget::Analyse: next = new f_analyse(*this); break;
+        case MenuTarget::Form1:
+            next = new Form1(*this);
+            break;
+        case MenuTarget::Form4:
+            next = new Form4(*this);
+            break;
+        case MenuTarget::Analyse:
+            next = new f_analyse(*this);
+            break;
     }
     next->show();
     menu->close();

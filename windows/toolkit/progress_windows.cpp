@@ -17,8 +17,7 @@ namespace {
 
 class ThreadTask final : public LongTask {
 public:
-    ThreadTask(const std::function<bool()>& work, const std::function<std::string()>& text,
-               std::atomic<bool>& cancel)
+    ThreadTask(const std::function<bool()>& work, const std::function<std::string()>& text, std::atomic<bool>& cancel)
         : text_(text), cancel_(cancel), thread_([this, &work] { run(work); }) {}
     ~ThreadTask() override { thread_.join(); }
 
