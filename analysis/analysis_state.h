@@ -10,9 +10,9 @@ namespace graphe {
 // first opening of the window and keeps it for the run: closing the window
 // destroys its controls, never this.
 struct AnalysisState {
-    PropertiesWork proprietes;
+    PropertiesWork properties;
     CircuitState circuits;
-    LevelState niveaux;
+    LevelState levels;
 };
 
 }  // namespace graphe

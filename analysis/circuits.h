@@ -14,27 +14,27 @@ namespace graphe {
 
 // A path record: [0] = number of vertices, [1..] = the vertices in order.
 // Elements past the count are never read.
-using Chemin = std::array<Entier, Taille_Tables>;
+using PathRecord = std::array<Int16, kTableSize>;
 // Records per (vertex, number), both 0..100.
-using Table_Chemins = std::array<std::array<Chemin, Taille_Tables>, Taille_Tables>;
-using Compteurs = std::array<Entier, Taille_Tables>;
+using RecordTable = std::array<std::array<PathRecord, kTableSize>, kTableSize>;
+using RecordCounts = std::array<Int16, kTableSize>;
 
 // Records a vertex can hold in Res_Temp and Tab_Circuits (numbers 1..100).
-inline constexpr int Capacite_Circuits = 100;
+inline constexpr int kCircuitCapacity = 100;
 
 // Where the search records equal circuits, so that telling a new circuit from
 // a stored one costs a hash look-up instead of a scan of the vertex's list.
 // Entries of an older analysis are told apart by their generation, so the
 // index is never cleared.
-struct IndexCircuits {
-    static constexpr int Bits = 15;  // 32768 cases for at most 101 x 100 records
-    struct Case {
-        std::uint64_t cle = 0;
+struct CircuitIndex {
+    static constexpr int kBits = 15;  // 32768 slots for at most 101 x 100 records
+    struct Slot {
+        std::uint64_t hash_key = 0;
         std::uint32_t generation = 0;
-        Entier sommet = 0;
-        Entier numero = 0;
+        Int16 vertex = 0;
+        Int16 number = 0;
     };
-    std::array<Case, 1 << Bits> cases{};
+    std::array<Slot, 1 << kBits> entries{};
     std::uint32_t generation = 0;
 };
 
@@ -42,36 +42,36 @@ struct IndexCircuits {
 // plus what the fast search keeps beside them (successor lists, the path's
 // vertex positions and prefix hashes, the index).
 struct CircuitTables {
-    Table_Chemins Tab_Chemins{};
-    Chemin ch_tmp{};  // the last circuit stored
-    Table_Chemins Res_Temp{};
-    Compteurs Nb_Res_Temp{};
-    Table_Chemins Tab_Circuits{};
-    Compteurs Nb_Tab_Circuits{};
+    RecordTable Tab_Chemins{};
+    PathRecord ch_tmp{};  // the last circuit stored
+    RecordTable Res_Temp{};
+    RecordCounts Nb_Res_Temp{};
+    RecordTable Tab_Circuits{};
+    RecordCounts Nb_Tab_Circuits{};
 
-    std::array<std::array<std::uint8_t, Taille_Tables>, Taille_Tables> arc{};
-    std::array<std::array<Entier, Taille_Tables>, Taille_Tables> suivants{};
-    Compteurs nb_suivants{};
-    std::array<std::uint8_t, Taille_Tables> position{};  // of each vertex on the path, 0 if off it
-    std::array<std::uint64_t, Taille_Tables + 1> prefixe{};
-    IndexCircuits index;
-    Chemin tampon{};
+    std::array<std::array<std::uint8_t, kTableSize>, kTableSize> arc{};
+    std::array<std::array<Int16, kTableSize>, kTableSize> successors{};
+    RecordCounts successor_counts{};
+    std::array<std::uint8_t, kTableSize> position{};  // of each vertex on the path, 0 if off it
+    std::array<std::uint64_t, kTableSize + 1> prefix_hash{};
+    CircuitIndex index;
+    PathRecord spare_record{};
 };
 
 // Shared between a search running on a worker thread and the thread that
 // watches it.
 struct SearchControl {
     std::atomic<bool> cancel{false};
-    std::atomic<int> sommet{0};            // the start vertex being searched
-    std::atomic<std::uint64_t> appels{0};  // Sortir_Chemin calls, updated now and then
+    std::atomic<int> start_vertex{0};     // the start vertex being searched
+    std::atomic<std::uint64_t> calls{0};  // Sortir_Chemin calls, updated now and then
 };
 
 // What one analysis found, before it becomes the window state.
 struct CircuitOutcome {
-    std::vector<std::string> lignes;
+    std::vector<std::string> lines;
     // A new circuit met a vertex holding its 100 records and was not stored.
-    bool incomplet = false;
-    std::uint64_t appels = 0;  // Sortir_Chemin calls
+    bool incomplete = false;
+    std::uint64_t calls = 0;  // Sortir_Chemin calls
 };
 
 // The analysis window's circuit state. Its record tables are allocated once,
@@ -81,11 +81,11 @@ struct CircuitOutcome {
 struct CircuitState {
     CircuitState();
 
-    CircuitTables& tables() { return *courantes; }
-    const CircuitTables& tables() const { return *courantes; }
+    CircuitTables& tables() { return *current; }
+    const CircuitTables& tables() const { return *current; }
 
-    std::unique_ptr<CircuitTables> courantes;
-    std::unique_ptr<CircuitTables> reserve;
+    std::unique_ptr<CircuitTables> current;
+    std::unique_ptr<CircuitTables> spare;
 
     // The display lines of the last analysis, line 1 first; every circuit kept
     // by the reduction has one.
@@ -93,15 +93,15 @@ struct CircuitState {
     int Nb_Circuits = 0;
     int Debut_Page_Circuits = 0;
     bool Deja_Analyse = false;
-    bool incomplet = false;
+    bool incomplete = false;
     ArcsSnapshot arcs;  // the arcs Nb_Circuits was counted for
 };
 
 // Six rows of a tab and its "Au&tre..." button; an absent value leaves the
 // control as it is.
 struct Page {
-    std::array<std::optional<std::string>, 6> lignes;
-    std::optional<bool> autre_visible;
+    std::array<std::optional<std::string>, 6> rows;
+    std::optional<bool> more_visible;
 };
 
 // What "&Analyser le GRPH" shows.
@@ -113,27 +113,27 @@ struct CircuitsDisplay {
 // The search and the reduction of an analysis, into the given tables only:
 // they read the graph and nothing else of the state. False when cancelled
 // through the control; the tables then hold nothing meaningful.
-bool chercher_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, SearchControl* control = nullptr);
+bool find_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, SearchControl* control = nullptr);
 
 // Only the search (Sortir_Chemin from every start vertex), for the records
 // before the reduction.
-bool Sortir_Chemins(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, SearchControl* control = nullptr);
+bool search_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, SearchControl* control = nullptr);
 // The reduction: Optimiser_Circuit then Pas_De_Redandance.
-void reduire_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out);
+void reduce_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out);
 
-// Makes a completed search in st.reserve the state, and says what the tab shows.
-CircuitsDisplay conclure_analyse(CircuitState& st, const GraphStore& g, CircuitOutcome&& out);
+// Makes a completed search in st.spare the state, and says what the tab shows.
+CircuitsDisplay conclude_analysis(CircuitState& st, const GraphStore& g, CircuitOutcome&& out);
 
 // The whole of "&Analyser le GRPH" on this thread.
-CircuitsDisplay analyser_circuits(CircuitState& st, const GraphStore& g);
+CircuitsDisplay analyse_circuits(CircuitState& st, const GraphStore& g);
 
 // "Au&tre Resultats".
-Page page_suivante_circuits(CircuitState& st);
+Page next_circuit_page(CircuitState& st);
 
 // What the progress window of a long search says.
-std::string texte_progression(int sommet, int nb_sommets);
+std::string search_progress_text(int vertex, int vertex_count);
 
 // The line of a circuit record: 1--->2--->3--->1.
-std::string ligne_circuit(const Chemin& record);
+std::string circuit_line(const PathRecord& record);
 
 }  // namespace graphe

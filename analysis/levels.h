@@ -12,31 +12,31 @@ namespace graphe {
 // The level table of the fourth tab, read by the maximum value path.
 // Room for 101 levels of up to 100 vertices, so every graph of 99 vertices fits.
 struct LevelState {
-    std::array<std::string, Taille_Tables> Lignes_Niveaux{};
-    Entier Dernier_Niveau = 0;
-    Matrice Niveaux{};  // [L][0] = vertex count of level L, [L][1..] = its vertices
-    Entier Debut_Page_Niveaux = 0;
+    std::array<std::string, kTableSize> Lignes_Niveaux{};
+    Int16 Dernier_Niveau = 0;
+    VertexTable Niveaux{};  // [L][0] = vertex count of level L, [L][1..] = its vertices
+    Int16 Debut_Page_Niveaux = 0;
     ArcsSnapshot arcs;  // the arcs the table was computed for
 };
 
 // What the levels tab shows: the six row titles and the six level boxes.
 struct LevelsDisplay {
-    std::array<std::string, 6> titres;
+    std::array<std::string, 6> titles;
     Page page;
 };
 
 // "&Afficher les niveaux" first makes sure the circuits are counted: a count
 // of 0, or one counted for other arcs than the current ones (the entry
 // windows may have changed them since), means the search must run.
-bool circuits_a_compter(const CircuitState& circuits, const GraphStore& g);
+bool circuits_need_counting(const CircuitState& circuits, const GraphStore& g);
 
 // The question asked when the graph has circuits, before the levels.
-MaybeMessage question_circuits(const CircuitState& circuits);
+MaybeMessage circuits_question(const CircuitState& circuits);
 
 // The levels of the graph and their first page.
-LevelsDisplay calculer_niveaux(LevelState& st, const GraphStore& g);
+LevelsDisplay compute_levels(LevelState& st, const GraphStore& g);
 
 // "Au&tre resultats".
-LevelsDisplay page_suivante_niveaux(LevelState& st);
+LevelsDisplay next_level_page(LevelState& st);
 
 }  // namespace graphe

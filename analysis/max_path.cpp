@@ -11,35 +11,35 @@ namespace {
 Message warning(std::string prompt) { return {std::move(prompt), "Attention...", Icon::Warning, Buttons::Ok}; }
 
 Message range_message(const GraphStore& g) {
-    return warning("Vous devez entrer un nombre <= au nombre d'elements ( " + Texte_Entier(g.Nb_Sommets) + " ) !!!");
+    return warning("Vous devez entrer un nombre <= au nombre d'elements ( " + integer_text(g.Nb_Sommets) + " ) !!!");
 }
 
 // Each field is read once and rounded, and that number is the vertex
 // everywhere after; as read twice (real, then rounded) vertex 0 or a vertex
 // beyond the graph could reach the tables.
-long long vertex_of(std::string_view field) { return Arrondi(Valeur_Texte(field)); }
+long long vertex_of(std::string_view field) { return round_half_even(Valeur_Texte(field)); }
 
 // Both fields are checked for a missing vertex before either is checked
 // against the vertex count.
-MaybeMessage check_vertices(const GraphStore& g, long long premier, long long second) {
-    if (premier < 1 || second < 1) return warning("Vous devez d'abord donner les noeuds du chemin !!!");
-    if (premier > g.Nb_Sommets || second > g.Nb_Sommets) return range_message(g);
+MaybeMessage check_vertices(const GraphStore& g, long long first, long long second) {
+    if (first < 1 || second < 1) return warning("Vous devez d'abord donner les noeuds du chemin !!!");
+    if (first > g.Nb_Sommets || second > g.Nb_Sommets) return range_message(g);
     return std::nullopt;
 }
 
 // One stored path: [0] the vertex count, [1] the mark (read in a vertex's
 // first record only), [2..count + 1] the vertices from Premier_Noeud on.
-using Chemin_Marque = std::array<Entier, Taille_Tables>;
+using Chemin_Marque = std::array<Int16, kTableSize>;
 
 // The working tables of one run, zero-filled.
-struct Marquage {
-    std::array<std::array<Chemin_Marque, Max_Chemins + 1>, Taille_Tables> Chemins{};
-    std::array<Entier, Taille_Tables> Nb_Chemins{};
+struct Marking {
+    std::array<std::array<Chemin_Marque, kMaxPaths + 1>, kTableSize> Chemins{};
+    std::array<Int16, kTableSize> Nb_Chemins{};
     // Arc values are typed with two characters (at most 99) and a path has
     // at most 98 arcs: marks stay far inside 16 bits.
-    std::array<int, Taille_Tables> Candidats{};
-    std::array<bool, Taille_Tables> exclu{};
-    std::array<bool, Taille_Tables> settled{};
+    std::array<int, kTableSize> Candidats{};
+    std::array<bool, kTableSize> excluded{};
+    std::array<bool, kTableSize> settled{};
 
     int mark(int u) const { return Chemins[u][1][1]; }
 
@@ -47,14 +47,14 @@ struct Marquage {
     // long as v has room.
     void inherit(int u, int v) {
         int n = Nb_Chemins[v];
-        for (int p = 1; p <= Nb_Chemins[u] && n < Max_Chemins; ++p) {
+        for (int p = 1; p <= Nb_Chemins[u] && n < kMaxPaths; ++p) {
             Chemin_Marque& rec = Chemins[v][++n];
             rec = Chemins[u][p];
             const int c = rec[0];
-            rec[c + 2] = static_cast<Entier>(v);
-            rec[0] = static_cast<Entier>(c + 1);
+            rec[c + 2] = static_cast<Int16>(v);
+            rec[0] = static_cast<Int16>(c + 1);
         }
-        Nb_Chemins[v] = static_cast<Entier>(n);
+        Nb_Chemins[v] = static_cast<Int16>(n);
     }
 };
 
@@ -64,8 +64,8 @@ struct LevelView {
     const LevelState& table;
     bool fresh;
 
-    int last() const { return fresh ? std::clamp<int>(table.Dernier_Niveau, 0, Borne_Tables) : 0; }
-    int count(int L) const { return fresh ? std::clamp<int>(table.Niveaux[L][0], 0, Borne_Tables) : 0; }
+    int last() const { return fresh ? std::clamp<int>(table.Dernier_Niveau, 0, kTableBound) : 0; }
+    int count(int L) const { return fresh ? std::clamp<int>(table.Niveaux[L][0], 0, kTableBound) : 0; }
     int at(int L, int k) const { return table.Niveaux[L][k]; }
 };
 
@@ -73,37 +73,37 @@ struct LevelView {
 
 BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_Noeud, int Second_Noeud) {
     const int N = g.Nb_Sommets;
-    const LevelView niveaux{levels, levels.arcs.matches(g)};
-    auto w = std::make_unique<Marquage>();
+    const LevelView table{levels, levels.arcs.matches(g)};
+    auto w = std::make_unique<Marking>();
 
     int Niveau_Debut = 0, Niveau_Fin = 0;
-    for (int L = 0; L <= niveaux.last(); ++L)
-        for (int k = 1; k <= niveaux.count(L); ++k) {
-            if (niveaux.at(L, k) == Premier_Noeud) Niveau_Debut = L;
-            if (niveaux.at(L, k) == Second_Noeud) Niveau_Fin = L;
+    for (int L = 0; L <= table.last(); ++L)
+        for (int k = 1; k <= table.count(L); ++k) {
+            if (table.at(L, k) == Premier_Noeud) Niveau_Debut = L;
+            if (table.at(L, k) == Second_Noeud) Niveau_Fin = L;
         }
 
-    for (int L = 0; L <= niveaux.last(); ++L)
-        for (int k = 1; k <= niveaux.count(L); ++k) {
-            const int v = niveaux.at(L, k);
-            if (!est_sommet(g, v)) continue;
+    for (int L = 0; L <= table.last(); ++L)
+        for (int k = 1; k <= table.count(L); ++k) {
+            const int v = table.at(L, k);
+            if (!is_vertex(g, v)) continue;
             if (L < Niveau_Debut || L > Niveau_Fin || (L == Niveau_Debut && v != Premier_Noeud) ||
                 (L == Niveau_Fin && v != Second_Noeud))
-                w->exclu[v] = true;
+                w->excluded[v] = true;
         }
-    const auto value = [&](int u, int v) { return w->exclu[u] || w->exclu[v] ? 0 : int{g.Mat_Val[u][v]}; };
+    const auto value = [&](int u, int v) { return w->excluded[u] || w->excluded[v] ? 0 : int{g.Mat_Val[u][v]}; };
 
     w->Chemins[Premier_Noeud][1][0] = 1;
-    w->Chemins[Premier_Noeud][1][2] = static_cast<Entier>(Premier_Noeud);
+    w->Chemins[Premier_Noeud][1][2] = static_cast<Int16>(Premier_Noeud);
     w->Nb_Chemins[Premier_Noeud] = 1;
     w->settled[Premier_Noeud] = true;
 
     for (int L = Niveau_Debut + 1; L <= Niveau_Fin; ++L)
-        for (int k = 1; k <= niveaux.count(L); ++k) {
-            const int v = niveaux.at(L, k);
+        for (int k = 1; k <= table.count(L); ++k) {
+            const int v = table.at(L, k);
             // A vertex is settled once: its paths then never repeat a vertex
             // and always fit in their records.
-            if (!est_sommet(g, v) || w->settled[v]) continue;
+            if (!is_vertex(g, v) || w->settled[v]) continue;
             w->settled[v] = true;
 
             // Only a vertex holding a path from Premier_Noeud offers: an offer
@@ -123,7 +123,7 @@ BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_
                 }
                 w->Candidats[u] = 0;
             }
-            w->Chemins[v][1][1] = static_cast<Entier>(B);
+            w->Chemins[v][1][1] = static_cast<Int16>(B);
         }
 
     BestPaths out;
@@ -137,14 +137,14 @@ BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_
 
 std::string path_text(const std::vector<int>& path) {
     std::string s;
-    for (int v : path) s += Texte_Entier(v) + "  ---> ";
+    for (int v : path) s += integer_text(v) + "  ---> ";
     if (!s.empty()) s.resize(s.size() - 6);
     return s;
 }
 
-MaxPathOutcome max_path(const GraphStore& g, const LevelState& levels, std::string_view premier,
+MaxPathOutcome max_path(const GraphStore& g, const LevelState& levels, std::string_view first,
                         std::string_view second) {
-    const long long Premier_Noeud = vertex_of(premier);
+    const long long Premier_Noeud = vertex_of(first);
     const long long Second_Noeud = vertex_of(second);
     MaxPathOutcome out;
     out.message = check_vertices(g, Premier_Noeud, Second_Noeud);
@@ -155,8 +155,8 @@ MaxPathOutcome max_path(const GraphStore& g, const LevelState& levels, std::stri
     return out;
 }
 
-MaybeMessage min_path(const GraphStore& g, std::string_view premier, std::string_view second) {
-    return check_vertices(g, vertex_of(premier), vertex_of(second));
+MaybeMessage min_path(const GraphStore& g, std::string_view first, std::string_view second) {
+    return check_vertices(g, vertex_of(first), vertex_of(second));
 }
 
 MaybeMessage range_check_on_leave(const GraphStore& g, std::string_view field) {

@@ -13,21 +13,20 @@ namespace graphe {
 
 // A vertex keeps at most this many paths of greatest value (the first ones
 // in the order they are gathered); three of the second vertex are shown.
-inline constexpr int Max_Chemins = 10;
-inline constexpr int Nb_Res_Chemins = 3;
+inline constexpr int kMaxPaths = 10;
+inline constexpr int kShownPaths = 3;
 
-// What "Chemin &MAX" leaves: either a warning, the result fields then keeping
+// What "PathRecord &MAX" leaves: either a warning, the result fields then keeping
 // their texts, or the texts of Text19, Text20, Text21 (empty where no path).
 struct MaxPathOutcome {
     MaybeMessage message;
-    std::array<std::string, Nb_Res_Chemins> Res_Chemins;
+    std::array<std::string, kShownPaths> Res_Chemins;
 };
 
-MaxPathOutcome max_path(const GraphStore& g, const LevelState& levels, std::string_view premier,
-                        std::string_view second);
+MaxPathOutcome max_path(const GraphStore& g, const LevelState& levels, std::string_view first, std::string_view second);
 
-// "Chemin MI&N": the same check of the two fields, nothing behind it.
-MaybeMessage min_path(const GraphStore& g, std::string_view premier, std::string_view second);
+// "PathRecord MI&N": the same check of the two fields, nothing behind it.
+MaybeMessage min_path(const GraphStore& g, std::string_view first, std::string_view second);
 
 // Leaving Text17 or Text18: a vertex number above Nb_Sommets is refused.
 MaybeMessage range_check_on_leave(const GraphStore& g, std::string_view field);

@@ -5,18 +5,18 @@
 namespace graphe {
 namespace {
 
-const char* reponse(bool oui) { return oui ? "Ouiii" : "Noooo"; }
+const char* answer(bool yes) { return yes ? "Ouiii" : "Noooo"; }
 
 // A typed number outside 1..N is a vertex without arcs: tested before any
 // subscript, so a negative number, one above 100 or one beyond the Integer
 // range reads nothing outside Mat_Adj.
-bool est_arc(const GraphStore& g, long long i, long long j) {
-    return est_sommet(g, i) && est_sommet(g, j) && g.Mat_Adj[i][j] != 0;
+bool is_arc(const GraphStore& g, long long i, long long j) {
+    return is_vertex(g, i) && is_vertex(g, j) && g.Mat_Adj[i][j] != 0;
 }
 
 }  // namespace
 
-MaybeMessage Verifier_Case(const GraphStore& g, int k, std::string_view previous_box) {
+MaybeMessage check_previous_box(const GraphStore& g, int k, std::string_view previous_box) {
     const double v = Valeur_Texte(previous_box);
     if (v > 0 && v <= g.Nb_Sommets) return std::nullopt;
     return Message{k == 8 ? "Remplissez d'abord  correctement le champs précedent !!!"
@@ -24,55 +24,55 @@ MaybeMessage Verifier_Case(const GraphStore& g, int k, std::string_view previous
                    "Attention...", Icon::Warning, Buttons::Ok};
 }
 
-Reponses_Chemin Tester_Chemin(const GraphStore& g, const Cases_Chemin& boxes) {
+PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
     const int n = g.Nb_Sommets;
     // Held unnarrowed, so that 65536 does not wrap to 0 and end the path.
     std::array<long long, 11> Chemin_Saisi{};
-    for (int k = 1; k <= 10; ++k) Chemin_Saisi[k] = Arrondi(Valeur_Texte(boxes[k - 1]));
+    for (int k = 1; k <= 10; ++k) Chemin_Saisi[k] = round_half_even(Valeur_Texte(boxes[k - 1]));
     int Long_Chemin = 0;
     while (Long_Chemin < 10 && Chemin_Saisi[Long_Chemin + 1] != 0) ++Long_Chemin;
 
-    bool pas_arcs = true;  // every step of the path is an arc
+    bool steps_are_arcs = true;  // every step of the path is an arc
     for (int i = 1; i < Long_Chemin; ++i)
-        if (!est_arc(g, Chemin_Saisi[i], Chemin_Saisi[i + 1])) pas_arcs = false;
+        if (!is_arc(g, Chemin_Saisi[i], Chemin_Saisi[i + 1])) steps_are_arcs = false;
 
-    Reponses_Chemin r;
+    PathAnswers r;
 
     // A one-vertex path has no step to fail: its vertex must still be one of
     // the graph's, or "5" would be a Hamiltonian path of a one-vertex graph.
-    bool hamiltonien = Long_Chemin == n && pas_arcs;
-    for (int i = 1; hamiltonien && i <= Long_Chemin; ++i)
-        if (!est_sommet(g, Chemin_Saisi[i])) hamiltonien = false;
-    for (int i = 1; hamiltonien && i <= Long_Chemin; ++i)
+    bool hamiltonian = Long_Chemin == n && steps_are_arcs;
+    for (int i = 1; hamiltonian && i <= Long_Chemin; ++i)
+        if (!is_vertex(g, Chemin_Saisi[i])) hamiltonian = false;
+    for (int i = 1; hamiltonian && i <= Long_Chemin; ++i)
         for (int k = i + 1; k <= Long_Chemin; ++k)
-            if (Chemin_Saisi[i] == Chemin_Saisi[k]) hamiltonien = false;
-    r[0] = reponse(hamiltonien);
+            if (Chemin_Saisi[i] == Chemin_Saisi[k]) hamiltonian = false;
+    r[0] = answer(hamiltonian);
 
-    bool pre_hamiltonien = Long_Chemin >= n && pas_arcs;
-    for (int v = 1; pre_hamiltonien && v <= n; ++v) {
+    bool pre_hamiltonian = Long_Chemin >= n && steps_are_arcs;
+    for (int v = 1; pre_hamiltonian && v <= n; ++v) {
         bool present = false;
         for (int k = 1; k <= Long_Chemin; ++k)
             if (Chemin_Saisi[k] == v) present = true;
-        if (!present) pre_hamiltonien = false;  // stops at the first vertex missing
+        if (!present) pre_hamiltonian = false;  // stops at the first vertex missing
     }
-    r[1] = reponse(pre_hamiltonien);
+    r[1] = answer(pre_hamiltonian);
 
-    bool tous_les_arcs = true;  // each arc occurs as a consecutive pair of the path
-    int nb_arcs = 0;
+    bool every_arc_used = true;  // each arc occurs as a consecutive pair of the path
+    int arc_count = 0;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
             if (g.Mat_Adj[i][j] != 1) continue;
-            ++nb_arcs;
-            if (!tous_les_arcs) continue;
-            bool trouve = false;
+            ++arc_count;
+            if (!every_arc_used) continue;
+            bool found = false;
             for (int k = 1; k < Long_Chemin; ++k)
-                if (Chemin_Saisi[k] == i && Chemin_Saisi[k + 1] == j) trouve = true;
-            if (!trouve) tous_les_arcs = false;
+                if (Chemin_Saisi[k] == i && Chemin_Saisi[k + 1] == j) found = true;
+            if (!found) every_arc_used = false;
         }
-    r[2] = reponse(tous_les_arcs && nb_arcs == Long_Chemin - 1);
+    r[2] = answer(every_arc_used && arc_count == Long_Chemin - 1);
     // Pre-Eulerian asks for a path of the graph too: without the step test,
     // 1, 2, 3, 1 on the arcs 1 -> 2, 2 -> 3 was reported pre-Eulerian.
-    r[3] = reponse(tous_les_arcs && pas_arcs);
+    r[3] = answer(every_arc_used && steps_are_arcs);
     return r;
 }
 

@@ -3,45 +3,45 @@
 namespace graphe {
 namespace {
 
-const char* reponse(bool oui) { return oui ? "Ouiii" : "Noooo"; }
+const char* answer(bool yes) { return yes ? "Ouiii" : "Noooo"; }
 
 // The depth-first search towards the fixed target j1. A successor already
 // marked for j1 is passed over, so each vertex is searched once per search.
-bool chercher(const GraphStore& g, PropertiesWork& w, int in1, int j1) {
+bool search_towards(const GraphStore& g, PropertiesWork& w, int in1, int j1) {
     if (g.Mat_Adj[in1][j1] == 1) return true;
-    bool trouve = false;
+    bool found = false;
     const int n = g.Nb_Sommets;
     for (int k = 1; k <= n; ++k) {
         if (k == in1 || g.Mat_Adj[in1][k] != 1) continue;
         if (w.Chemin_Connu[k][j1]) {
-            trouve = true;
+            found = true;
         } else if (!w.Deja_Visite[k][j1]) {
             w.Deja_Visite[k][j1] = true;
-            if (chercher(g, w, k, j1)) trouve = true;
+            if (search_towards(g, w, k, j1)) found = true;
         }
     }
-    return trouve;
+    return found;
 }
 
-bool symetrique(const GraphStore& g) {
+bool symmetric(const GraphStore& g) {
     const int n = g.Nb_Sommets;
-    bool oui = true;
+    bool yes = true;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
-            if (g.Mat_Adj[i][j] != g.Mat_Adj[j][i]) oui = false;
-    return oui;
+            if (g.Mat_Adj[i][j] != g.Mat_Adj[j][i]) yes = false;
+    return yes;
 }
 
-bool antisymetrique(const GraphStore& g) {
+bool antisymmetric(const GraphStore& g) {
     const int n = g.Nb_Sommets;
-    bool oui = true;
+    bool yes = true;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
-            if (i != j && g.Mat_Adj[i][j] + g.Mat_Adj[j][i] != 1) oui = false;
-    return oui;
+            if (i != j && g.Mat_Adj[i][j] + g.Mat_Adj[j][i] != 1) yes = false;
+    return yes;
 }
 
-bool fortement_connexe(const GraphStore& g, PropertiesWork& w) {
+bool strongly_connected(const GraphStore& g, PropertiesWork& w) {
     w.Chemin_Connu = {};  // see trouve_chemin
     const int n = g.Nb_Sommets;
     for (int i = 1; i <= n; ++i)
@@ -57,7 +57,7 @@ bool fortement_connexe(const GraphStore& g, PropertiesWork& w) {
     return true;
 }
 
-bool complet(const GraphStore& g) {
+bool complete(const GraphStore& g) {
     const int n = g.Nb_Sommets;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
@@ -74,15 +74,15 @@ bool trouve_chemin(const GraphStore& g, PropertiesWork& w, int in1, int j1) {
     // would answer no wrongly. Chemin_Connu is cleared when the c- scan
     // starts, so it holds only paths that scan proved on the current arcs.
     for (auto& row : w.Deja_Visite) row[j1] = false;
-    return chercher(g, w, in1, j1);
+    return search_towards(g, w, in1, j1);
 }
 
-Reponses_Proprietes Proprietes_Graphe(const GraphStore& g, PropertiesWork& w) {
-    Reponses_Proprietes r;
-    r[0] = reponse(symetrique(g));
-    r[1] = reponse(antisymetrique(g));
-    r[2] = reponse(fortement_connexe(g, w));
-    r[3] = reponse(complet(g));
+PropertyAnswers Proprietes_Graphe(const GraphStore& g, PropertiesWork& w) {
+    PropertyAnswers r;
+    r[0] = answer(symmetric(g));
+    r[1] = answer(antisymmetric(g));
+    r[2] = answer(strongly_connected(g, w));
+    r[3] = answer(complete(g));
     return r;
 }
 

@@ -9,7 +9,7 @@
 namespace graphe {
 
 // Every row and column of the two matrix grids, headers included.
-inline constexpr int Taille_Cellule = 250;  // twips
+inline constexpr int kCellTwips = 250;  // twips
 
 // A grid cell as the user sees it: its text, and whether it is marked (light
 // blue: an arc, or a value) or on the window background.
@@ -36,8 +36,8 @@ struct GridSizes {
 // stands, and the outer 8000 x 8000 of a large graph becomes a client of
 // 8000 x 8000 less a typical border and title bar (120 x 405 twips), in which
 // the 7000 x 6500 grid fits.
-inline constexpr int Frame_Allowance_Width = 120;
-inline constexpr int Frame_Allowance_Height = 405;
+inline constexpr int kFrameAllowanceWidth = 120;
+inline constexpr int kFrameAllowanceHeight = 405;
 
 GridSizes grid_sizes(int n, int design_client_width, int design_client_height);
 

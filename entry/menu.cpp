@@ -9,9 +9,9 @@ Message stop_message(const char* prompt, const char* title) { return {prompt, ti
 
 // A count above 0 that rounds to 0 (".1" to ".5") is refused like 0: storing
 // it would leave a graph without vertices and a menu that refuses everything.
-std::optional<Entier> positive_count(double value) {
-    if (!(value > 0) || Arrondi(value) < 1) return std::nullopt;
-    return static_cast<Entier>(Arrondi(value));
+std::optional<Int16> positive_count(double value) {
+    if (!(value > 0) || round_half_even(value) < 1) return std::nullopt;
+    return static_cast<Int16>(round_half_even(value));
 }
 
 MenuOutcome by_leading_number(GraphStore& g, std::string_view field, MenuTarget target) {
@@ -27,7 +27,7 @@ MenuOutcome by_leading_number(GraphStore& g, std::string_view field, MenuTarget 
 
 }  // namespace
 
-MenuOutcome menu_par_liste(GraphStore& g, std::string_view field) {
+MenuOutcome menu_by_list(GraphStore& g, std::string_view field) {
     const auto first = field.find_first_not_of(' ');
     MenuOutcome out{first == std::string_view::npos ? std::string() : std::string(field.substr(first)), std::nullopt,
                     std::nullopt};
@@ -36,7 +36,7 @@ MenuOutcome menu_par_liste(GraphStore& g, std::string_view field) {
         return out;
     }
     // This button takes the count from the whole text, so "3a" is no count.
-    const auto n = est_nombre_entier(out.field_text) ? positive_count(Valeur_Texte(out.field_text)) : std::nullopt;
+    const auto n = is_number_as_a_whole(out.field_text) ? positive_count(Valeur_Texte(out.field_text)) : std::nullopt;
     if (!n) {
         out.message = stop_message("il faut rentrer des nombre strictement positifs", "Attention!!!");
         return out;
@@ -46,14 +46,14 @@ MenuOutcome menu_par_liste(GraphStore& g, std::string_view field) {
     return out;
 }
 
-MenuOutcome menu_par_matrice(GraphStore& g, std::string_view field) {
+MenuOutcome menu_by_matrix(GraphStore& g, std::string_view field) {
     return by_leading_number(g, field, MenuTarget::Form4);
 }
 
-MenuOutcome menu_analyse(GraphStore& g, std::string_view field) {
-    return by_leading_number(g, field, MenuTarget::Analyse);
+MenuOutcome menu_analysis(GraphStore& g, std::string_view field) {
+    return by_leading_number(g, field, MenuTarget::f_analyse);
 }
 
-Message question_quitter() { return {"Etes vous sur de vouloir QUITTER ?", "Quitter", Icon::None, Buttons::YesNo}; }
+Message quit_question() { return {"Etes vous sur de vouloir QUITTER ?", "Quitter", Icon::None, Buttons::YesNo}; }
 
 }  // namespace graphe

@@ -9,7 +9,7 @@
 
 namespace graphe {
 
-enum class MenuTarget { Form1, Form4, Analyse };
+enum class MenuTarget { Form1, Form4, f_analyse };
 
 // What a menu button leaves on screen: the field's text afterwards, a message
 // to show, or the window to open (the vertex count is then stored).
@@ -19,11 +19,11 @@ struct MenuOutcome {
     std::optional<MenuTarget> open;
 };
 
-MenuOutcome menu_par_liste(GraphStore& g, std::string_view field);
-MenuOutcome menu_par_matrice(GraphStore& g, std::string_view field);
-MenuOutcome menu_analyse(GraphStore& g, std::string_view field);
+MenuOutcome menu_by_list(GraphStore& g, std::string_view field);
+MenuOutcome menu_by_matrix(GraphStore& g, std::string_view field);
+MenuOutcome menu_analysis(GraphStore& g, std::string_view field);
 
 // The question of "&Quitter".
-Message question_quitter();
+Message quit_question();
 
 }  // namespace graphe

@@ -5,51 +5,51 @@
 namespace graphe {
 namespace {
 
-void append_vertex(std::string& list, int i) { list += "X " + Texte_Entier(i) + ", "; }
+void append_vertex(std::string& list, int i) { list += "X " + integer_text(i) + ", "; }
 
 }  // namespace
 
-VertexView Affiche_info(const GraphStore& g, Entier point) {
+VertexView Affiche_info(const GraphStore& g, Int16 point) {
     VertexView v;
     const int n = g.Nb_Sommets;
     for (int i = 1; i <= n; ++i)
         if (g.Mat_Adj[point][i] == 1) append_vertex(v.Label2, i);
     for (int i = 1; i <= n; ++i)
         if (g.Mat_Adj[i][point] == 1) append_vertex(v.Label3, i);
-    v.Label1 = "X " + Texte_Entier(point) + " ---------------------------------->";
+    v.Label1 = "X " + integer_text(point) + " ---------------------------------->";
     return v;
 }
 
-VertexView ouvrir_liste(GraphStore& g) {
+VertexView open_successor_list(GraphStore& g) {
     g.Noeud_Courant = 1;
     return Affiche_info(g, g.Noeud_Courant);
 }
 
-std::optional<VertexView> noeud_precedent(GraphStore& g) {
+std::optional<VertexView> previous_vertex(GraphStore& g) {
     const int n = g.Nb_Sommets;
     if (n == 0) return std::nullopt;  // the formula would divide by zero
-    g.Noeud_Courant = static_cast<Entier>((n + g.Noeud_Courant - 2) % n + 1);
+    g.Noeud_Courant = static_cast<Int16>((n + g.Noeud_Courant - 2) % n + 1);
     return Affiche_info(g, g.Noeud_Courant);
 }
 
-std::optional<VertexView> noeud_suivant(GraphStore& g) {
+std::optional<VertexView> next_vertex(GraphStore& g) {
     const int n = g.Nb_Sommets;
     if (n == 0) return std::nullopt;  // the formula would divide by zero
-    g.Noeud_Courant = static_cast<Entier>(g.Noeud_Courant % n + 1);
+    g.Noeud_Courant = static_cast<Int16>(g.Noeud_Courant % n + 1);
     return Affiche_info(g, g.Noeud_Courant);
 }
 
-ConfirmOutcome confirmer_suivant(GraphStore& g, std::string_view field) {
+ConfirmOutcome confirm_successor(GraphStore& g, std::string_view field) {
     const double x = Valeur_Texte(field);
     // A value up to .5 rounds to 0, which is no vertex: without this test it
     // would set Mat_Adj(Noeud_Courant, 0), outside the graph.
-    if (!(x > 0) || Arrondi(x) < 1)
+    if (!(x > 0) || round_half_even(x) < 1)
         return {Message{"vous devez entrez une valeure strictement positive !!!", "erreur", Icon::Warning, Buttons::Ok},
                 std::nullopt};
     if (x > g.Nb_Sommets)
         return {Message{"le N° du noeud est > au nbr d'els !!!!", "attention...", Icon::Warning, Buttons::Ok},
                 std::nullopt};
-    g.Mat_Adj[g.Noeud_Courant][Arrondi(x)] = 1;
+    g.Mat_Adj[g.Noeud_Courant][round_half_even(x)] = 1;
     // Rebuilt from Mat_Adj rather than appending the typed text, which listed
     // a successor twice and left the predecessors stale after a loop.
     return {std::nullopt, Affiche_info(g, g.Noeud_Courant)};

@@ -19,15 +19,15 @@ struct VertexView {
 };
 
 // Both lists of `point`, read from Mat_Adj, in ascending order.
-VertexView Affiche_info(const GraphStore& g, Entier point);
+VertexView Affiche_info(const GraphStore& g, Int16 point);
 
 // Opening of the window: vertex 1.
-VertexView ouvrir_liste(GraphStore& g);
+VertexView open_successor_list(GraphStore& g);
 
 // "Noeud &Precedent" / "Noeud &suivant": cyclic steps. Without vertices there
 // is nowhere to go: nothing moves and nothing is returned.
-std::optional<VertexView> noeud_precedent(GraphStore& g);
-std::optional<VertexView> noeud_suivant(GraphStore& g);
+std::optional<VertexView> previous_vertex(GraphStore& g);
+std::optional<VertexView> next_vertex(GraphStore& g);
 
 // "&Confirmer": either a message (nothing changed) or the arc stored and the
 // current vertex shown again.
@@ -35,6 +35,6 @@ struct ConfirmOutcome {
     MaybeMessage message;
     std::optional<VertexView> view;
 };
-ConfirmOutcome confirmer_suivant(GraphStore& g, std::string_view field);
+ConfirmOutcome confirm_successor(GraphStore& g, std::string_view field);
 
 }  // namespace graphe

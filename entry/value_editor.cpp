@@ -7,8 +7,8 @@
 namespace graphe {
 
 CellLook value_cell(const GraphStore& g, int row, int col) {
-    const Entier v = g.Mat_Val[row][col];
-    if (v > 0) return {Texte_Entier(v), true};
+    const Int16 v = g.Mat_Val[row][col];
+    if (v > 0) return {integer_text(v), true};
     return {"0", false};
 }
 
@@ -20,8 +20,8 @@ ValueClick value_grid_click(GraphStore& g, ValueEditorState& s, int row, int col
     if (last_row != 0 && last_col != 0) {
         const double typed = Valeur_Texte(box_text);
         if (last_row != last_col && typed != 0) {
-            // Text1 holds two characters at most, so the value fits an Entier.
-            g.Mat_Val[last_row][last_col] = static_cast<Entier>(Arrondi(typed));
+            // Text1 holds two characters at most, so the value fits an Int16.
+            g.Mat_Val[last_row][last_col] = static_cast<Int16>(round_half_even(typed));
             out.committed = CellUpdate{last_row, last_col, {std::string(box_text), true}};
         } else if (typed == 0 && !box_text.empty()) {
             g.Mat_Val[last_row][last_col] = 0;
@@ -29,8 +29,8 @@ ValueClick value_grid_click(GraphStore& g, ValueEditorState& s, int row, int col
         }
         out.empty_box = true;
     }
-    s.Derniere_Ligne = static_cast<Entier>(row);
-    s.Derniere_Colonne = static_cast<Entier>(col);
+    s.Derniere_Ligne = static_cast<Int16>(row);
+    s.Derniere_Colonne = static_cast<Int16>(col);
     return out;
 }
 
@@ -44,8 +44,7 @@ BoxPlace box_place(int row, int col, int scroll_left, int scroll_top) {
     // is 3 pixels high, too small to read), and moved with the grid's
     // scrolling (else, from 28 vertices on, the box of a scrolled-to cell
     // lands below the grid, outside the window).
-    return {col * Taille_Cellule + 410 - scroll_left, row * Taille_Cellule + 1230 - scroll_top, Taille_Cellule,
-            Taille_Cellule};
+    return {col * kCellTwips + 410 - scroll_left, row * kCellTwips + 1230 - scroll_top, kCellTwips, kCellTwips};
 }
 
 }  // namespace graphe

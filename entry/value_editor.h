@@ -11,8 +11,8 @@ namespace graphe {
 // The value editor's last clicked cell, kept for the whole run, also while
 // the editor is closed.
 struct ValueEditorState {
-    Entier Derniere_Ligne = 0;
-    Entier Derniere_Colonne = 0;
+    Int16 Derniere_Ligne = 0;
+    Int16 Derniere_Colonne = 0;
 };
 
 // f_matrice's cell (row, col): the value of the arc row -> col.

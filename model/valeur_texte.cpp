@@ -87,12 +87,12 @@ Reading read_number(std::string_view text) {
 
 double Valeur_Texte(std::string_view text) { return read_number(text).value; }
 
-bool est_nombre_entier(std::string_view text) {
+bool is_number_as_a_whole(std::string_view text) {
     const Reading r = read_number(text);
     return r.any_digit && r.consumed_all;
 }
 
-long long Arrondi(double value) {
+long long round_half_even(double value) {
     constexpr double limit = 1e15;
     if (std::isnan(value)) return 0;
     if (value > limit) return static_cast<long long>(limit);
@@ -101,6 +101,6 @@ long long Arrondi(double value) {
     return static_cast<long long>(std::nearbyint(value));
 }
 
-std::string Texte_Entier(long long value) { return std::to_string(value); }
+std::string integer_text(long long value) { return std::to_string(value); }
 
 }  // namespace graphe

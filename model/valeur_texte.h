@@ -15,14 +15,14 @@ double Valeur_Texte(std::string_view text);
 // True when the leading-number rule reads every character of the text (blanks
 // aside) and finds at least one digit: "5.", "+5", "1e1" are, "3a", "1e", "5,"
 // are not.
-bool est_nombre_entier(std::string_view text);
+bool is_number_as_a_whole(std::string_view text);
 
 // Nearest integer, a half going to the even neighbour (0.5 -> 0, 1.5 -> 2).
 // Values beyond +/-1e15 (and infinities) saturate there and NaN gives 0, so a
 // huge typed number stays out of every range a caller tests without overflow.
-long long Arrondi(double value);
+long long round_half_even(double value);
 
 // Decimal digits, a minus sign when negative, no leading blank.
-std::string Texte_Entier(long long value);
+std::string integer_text(long long value);
 
 }  // namespace graphe

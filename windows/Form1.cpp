@@ -44,7 +44,7 @@ Form1::Form1(GraphApplication& app) : QWidget(nullptr), app_(app) {
     Form_Load();
 }
 
-void Form1::Form_Load() { show_view(ouvrir_liste(app_.store())); }
+void Form1::Form_Load() { show_view(open_successor_list(app_.store())); }
 
 void Form1::show_view(const VertexView& view) {
     Label1->setText(qs(view.Label1));
@@ -62,11 +62,11 @@ void Form1::set_adding(bool adding) {
 }
 
 void Form1::b_n_prcd_Click() {
-    if (auto view = noeud_precedent(app_.store())) show_view(*view);
+    if (auto view = previous_vertex(app_.store())) show_view(*view);
 }
 
 void Form1::b_n_sv_Click() {
-    if (auto view = noeud_suivant(app_.store())) show_view(*view);
+    if (auto view = next_vertex(app_.store())) show_view(*view);
 }
 
 void Form1::b_ajout_suiv_Click() {
@@ -80,7 +80,7 @@ void Form1::b_ajout_suiv_Click() {
 }
 
 void Form1::b_confirm_Click() {
-    const ConfirmOutcome out = confirmer_suivant(app_.store(), utf8(Text1->text()));
+    const ConfirmOutcome out = confirm_successor(app_.store(), utf8(Text1->text()));
     if (out.message) {
         app_.tell(this, out.message);
         return;

@@ -45,12 +45,12 @@ void Form2::apply(const MenuOutcome& outcome) {
     if (outcome.open) app_.leave_menu(this, *outcome.open);
 }
 
-void Form2::b_ok_Click() { apply(menu_par_liste(app_.store(), utf8(Text1->text()))); }
-void Form2::b_matrice_Click() { apply(menu_par_matrice(app_.store(), utf8(Text1->text()))); }
-void Form2::b_analyse_Click() { apply(menu_analyse(app_.store(), utf8(Text1->text()))); }
+void Form2::b_ok_Click() { apply(menu_by_list(app_.store(), utf8(Text1->text()))); }
+void Form2::b_matrice_Click() { apply(menu_by_matrix(app_.store(), utf8(Text1->text()))); }
+void Form2::b_analyse_Click() { apply(menu_analysis(app_.store(), utf8(Text1->text()))); }
 
 void Form2::b_annul_Click() {
-    if (app_.ask(this, question_quitter()) == Answer::Yes) app_.quit_now();
+    if (app_.ask(this, quit_question()) == Answer::Yes) app_.quit_now();
 }
 
 }  // namespace graphe

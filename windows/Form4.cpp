@@ -12,8 +12,8 @@
 namespace graphe {
 namespace {
 
-constexpr int Design_Width = 5985;
-constexpr int Design_Height = 3930;
+constexpr int kDesignWidth = 5985;
+constexpr int kDesignHeight = 3930;
 
 void show_cell(CellGrid* grid, int row, int col, const CellLook& look) {
     grid->set_cell(row, col, qs(look.text), look.marked ? light_blue() : window_background());
@@ -26,7 +26,7 @@ Form4::Form4(GraphApplication& app) : QWidget(nullptr), app_(app) {
     setWindowTitle(qs("Remplissage par matrice..."));
     set_background(this, QColor(192, 192, 192));
     move(px(1590), px(1590));
-    set_client_size(this, Design_Width, Design_Height);
+    set_client_size(this, kDesignWidth, kDesignHeight);
 
     Label1 = make_label(this, "Remplissage de la matrice...", 120, 240, 2295, 375);
     Matrice = new CellGrid(this);
@@ -43,11 +43,11 @@ void Form4::Form_Load() {
     const GraphStore& g = app_.store();
     const int n = g.Nb_Sommets;
     Matrice->set_size(n + 1, n + 1);
-    const GridSizes sizes = grid_sizes(n, Design_Width, Design_Height);
+    const GridSizes sizes = grid_sizes(n, kDesignWidth, kDesignHeight);
     set_client_size(this, sizes.client_width, sizes.client_height);
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
     for (int i = 1; i <= n; ++i) {
-        const QString number = qs(Texte_Entier(i));
+        const QString number = qs(integer_text(i));
         Matrice->set_cell(0, i, number);
         Matrice->set_cell(i, 0, number);
         for (int j = 1; j <= n; ++j) show_cell(Matrice, i, j, adjacency_cell(g, i, j));

@@ -199,7 +199,7 @@ void f_analyse::build_controls() {
 
 void f_analyse::Ouvrir_Analyse() {
     SSTab1->setCurrentIndex(0);
-    const Reponses_Proprietes r = Proprietes_Graphe(app_.store(), state_.proprietes);
+    const PropertyAnswers r = Proprietes_Graphe(app_.store(), state_.properties);
     QLabel* answers[4] = {Label2, Label4, Label6, Label8};
     for (int k = 0; k < 4; ++k) answers[k]->setText(qs(r[k]));
 }
@@ -208,9 +208,9 @@ void f_analyse::b_revenir_Click() { app_.return_to_menu(this); }
 
 void f_analyse::b_test_Click() {
     const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
-    Cases_Chemin texts;
+    PathBoxes texts;
     for (int k = 0; k < 10; ++k) texts[k] = utf8(path[k]->text());
-    const Reponses_Chemin r = Tester_Chemin(app_.store(), texts);
+    const PathAnswers r = test_path(app_.store(), texts);
     QLabel* answers[4] = {Label22, Label23, Label24, Label25};
     for (int k = 0; k < 4; ++k) answers[k]->setText(qs(r[k]));
 }
@@ -221,7 +221,7 @@ bool f_analyse::check_box_entry(int k) {
     // would never end.
     if (checking_box_) return false;
     const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
-    const MaybeMessage warning = Verifier_Case(app_.store(), k, utf8(path[k - 2]->text()));
+    const MaybeMessage warning = check_previous_box(app_.store(), k, utf8(path[k - 2]->text()));
     if (!warning) return false;
     checking_box_ = true;
     app_.tell(this, warning);

@@ -14,13 +14,13 @@ namespace graphe {
 void f_analyse::b_remplire_Click() { app_.show_value_editor(); }
 
 void f_analyse::b_maximum_Click() {
-    const MaxPathOutcome out = max_path(app_.store(), state_.niveaux, utf8(Text17->text()), utf8(Text18->text()));
+    const MaxPathOutcome out = max_path(app_.store(), state_.levels, utf8(Text17->text()), utf8(Text18->text()));
     if (out.message) {
         app_.tell(this, out.message);
         return;
     }
-    QLineEdit* fields[Nb_Res_Chemins] = {Text19, Text20, Text21};
-    for (int p = 0; p < Nb_Res_Chemins; ++p) fields[p]->setText(qs(out.Res_Chemins[p]));
+    QLineEdit* fields[kShownPaths] = {Text19, Text20, Text21};
+    for (int p = 0; p < kShownPaths; ++p) fields[p]->setText(qs(out.Res_Chemins[p]));
 }
 
 void f_analyse::b_minimum_Click() {

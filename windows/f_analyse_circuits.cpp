@@ -12,19 +12,19 @@ namespace graphe {
 namespace {
 
 template <class Row>
-void show_page(const Page& page, Row* const (&rows)[6], QPushButton* autre) {
+void show_page(const Page& page, Row* const (&rows)[6], QPushButton* more_button) {
     // A circuit through many vertices is longer than its line: the letters
     // close up a little, and the whole circuit is in the line's tooltip.
     for (int k = 0; k < 6; ++k)
-        if (page.lignes[k]) {
-            rows[k]->setText(qs(*page.lignes[k]));
+        if (page.rows[k]) {
+            rows[k]->setText(qs(*page.rows[k]));
             rows[k]->setToolTip(rows[k]->text());
             if constexpr (std::is_same_v<Row, QLabel>) fit_caption(rows[k]);
             // A box shows its text from the start, not from where setText
             // leaves the cursor, at the end.
             if constexpr (std::is_same_v<Row, QLineEdit>) rows[k]->setCursorPosition(0);
         }
-    if (page.autre_visible) autre->setVisible(*page.autre_visible);
+    if (page.more_visible) more_button->setVisible(*page.more_visible);
 }
 
 }  // namespace
@@ -35,15 +35,15 @@ bool f_analyse::run_circuit_analysis() {
     // only; this thread touches neither until it has ended.
     const GraphStore g = app_.store();
     SearchControl control;
-    control.sommet = 1;  // where the search starts, before the worker says so
+    control.start_vertex = 1;  // where the search starts, before the worker says so
     CircuitOutcome out;
-    CircuitTables& work = *st.reserve;
+    CircuitTables& work = *st.spare;
     const bool completed = run_with_progress(
-        this, app_.progress(), [&] { return chercher_circuits(work, g, out, &control); },
-        [&] { return texte_progression(control.sommet.load(), g.Nb_Sommets); }, control.cancel);
+        this, app_.progress(), [&] { return find_circuits(work, g, out, &control); },
+        [&] { return search_progress_text(control.start_vertex.load(), g.Nb_Sommets); }, control.cancel);
     if (!completed) return false;
 
-    const CircuitsDisplay d = conclure_analyse(st, g, std::move(out));
+    const CircuitsDisplay d = conclude_analysis(st, g, std::move(out));
     Label33->setText(qs(d.Label33));
     QLabel* const rows[6] = {Label27, Label28, Label29, Label30, Label31, Label32};
     show_page(d.page, rows, b_autre);
@@ -54,38 +54,39 @@ void f_analyse::b_analyse_Click() { run_circuit_analysis(); }
 
 void f_analyse::b_autre_Click() {
     QLabel* const rows[6] = {Label27, Label28, Label29, Label30, Label31, Label32};
-    show_page(page_suivante_circuits(state_.circuits), rows, b_autre);
+    show_page(next_circuit_page(state_.circuits), rows, b_autre);
 }
 
 namespace {
 
-void show_levels(const LevelsDisplay& d, QLabel* const (&titles)[6], QLineEdit* const (&boxes)[6], QPushButton* autre) {
-    for (int k = 0; k < 6; ++k) titles[k]->setText(qs(d.titres[k]));
-    show_page(d.page, boxes, autre);
+void show_levels(const LevelsDisplay& d, QLabel* const (&titles)[6], QLineEdit* const (&boxes)[6],
+                 QPushButton* more_button) {
+    for (int k = 0; k < 6; ++k) titles[k]->setText(qs(d.titles[k]));
+    show_page(d.page, boxes, more_button);
 }
 
 }  // namespace
 
 void f_analyse::b_afficher_niveau_Click() {
     const GraphStore& g = app_.store();
-    if (circuits_a_compter(state_.circuits, g)) {
+    if (circuits_need_counting(state_.circuits, g)) {
         if (!run_circuit_analysis()) return;
         for (QLabel* l : {Label27, Label28, Label29, Label30, Label31, Label32, Label33}) {
             l->setText("");
             l->setToolTip("");  // else an empty row still shows the circuit it lost
         }
     }
-    if (const MaybeMessage question = question_circuits(state_.circuits))
+    if (const MaybeMessage question = circuits_question(state_.circuits))
         if (app_.ask(this, *question) != Answer::Yes) return;
     QLabel* const titles[6] = {Label35, Label36, Label37, Label38, Label39, Label40};
     QLineEdit* const boxes[6] = {Text11, Text12, Text13, Text14, Text15, Text16};
-    show_levels(calculer_niveaux(state_.niveaux, g), titles, boxes, b_autre_niveau);
+    show_levels(compute_levels(state_.levels, g), titles, boxes, b_autre_niveau);
 }
 
 void f_analyse::b_autre_niveau_Click() {
     QLabel* const titles[6] = {Label35, Label36, Label37, Label38, Label39, Label40};
     QLineEdit* const boxes[6] = {Text11, Text12, Text13, Text14, Text15, Text16};
-    show_levels(page_suivante_niveaux(state_.niveaux), titles, boxes, b_autre_niveau);
+    show_levels(next_level_page(state_.levels), titles, boxes, b_autre_niveau);
 }
 
 }  // namespace graphe

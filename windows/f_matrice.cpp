@@ -14,11 +14,11 @@
 namespace graphe {
 namespace {
 
-constexpr int Design_Width = 6990;
-constexpr int Design_Height = 6525;
-constexpr int Grid_Left = 360;
-constexpr int Grid_Top = 1200;
-static_assert(CellGrid::Cell_Twips == Taille_Cellule, "the box is placed in whole cells of the grid");
+constexpr int kDesignWidth = 6990;
+constexpr int kDesignHeight = 6525;
+constexpr int kGridLeft = 360;
+constexpr int kGridTop = 1200;
+static_assert(CellGrid::kCellTwips == kCellTwips, "the box is placed in whole cells of the grid");
 
 void show_cell(CellGrid* grid, int row, int col, const CellLook& look) {
     grid->set_cell(row, col, qs(look.text), look.marked ? light_blue() : window_background());
@@ -29,13 +29,13 @@ void show_cell(CellGrid* grid, int row, int col, const CellLook& look) {
 f_matrice::f_matrice(GraphApplication& app) : QWidget(nullptr), app_(app), state_(app.value_editor_state()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs("Remplissage de la matrice..."));
-    set_client_size(this, Design_Width, Design_Height);
+    set_client_size(this, kDesignWidth, kDesignHeight);
 
     b_menu = make_button(this, "<---   &Retour       ", 2880, 360, 1455, 375);
     b_r_a_z = make_button(this, "Remise à &Zero", 4440, 360, 1455, 375);
     Label1 = make_label(this, "Label1", 240, 360, 2055, 375);
     Matrice = new CellGrid(this);
-    place(Matrice, Grid_Left, Grid_Top, 2895, 1815);
+    place(Matrice, kGridLeft, kGridTop, 2895, 1815);
     Text1 = make_text_box(this, 4920, 1440, 375, 285, 2);
     Text1->hide();
 
@@ -48,7 +48,7 @@ f_matrice::f_matrice(GraphApplication& app) : QWidget(nullptr), app_(app), state
 
 void f_matrice::Form_Load() {
     fill_grid();
-    const GridSizes sizes = grid_sizes(app_.store().Nb_Sommets, Design_Width, Design_Height);
+    const GridSizes sizes = grid_sizes(app_.store().Nb_Sommets, kDesignWidth, kDesignHeight);
     set_client_size(this, sizes.client_width, sizes.client_height);
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
 }
@@ -56,10 +56,10 @@ void f_matrice::Form_Load() {
 void f_matrice::fill_grid() {
     const GraphStore& g = app_.store();
     const int n = g.Nb_Sommets;
-    Text1->resize(px(Taille_Cellule), px(Taille_Cellule));
+    Text1->resize(px(kCellTwips), px(kCellTwips));
     Matrice->set_size(n + 1, n + 1);
     for (int j = 1; j <= n; ++j) {
-        const QString number = qs(Texte_Entier(j));
+        const QString number = qs(integer_text(j));
         Matrice->set_cell(0, j, number);
         Matrice->set_cell(j, 0, number);
         for (int i = 1; i <= n; ++i) show_cell(Matrice, j, i, value_cell(g, j, i));
@@ -81,8 +81,8 @@ void f_matrice::place_text_box() {
     const BoxPlace b = box_place(state_.Derniere_Ligne, state_.Derniere_Colonne, Matrice->scroll_left_twips(),
                                  Matrice->scroll_top_twips());
     // Within the grid a length is whole cells of 16 pixels, not 250 / 15.
-    Text1->setGeometry(px(Grid_Left) + CellGrid::measure_px(b.left - Grid_Left),
-                       px(Grid_Top) + CellGrid::measure_px(b.top - Grid_Top), CellGrid::measure_px(b.width),
+    Text1->setGeometry(px(kGridLeft) + CellGrid::measure_px(b.left - kGridLeft),
+                       px(kGridTop) + CellGrid::measure_px(b.top - kGridTop), CellGrid::measure_px(b.width),
                        CellGrid::measure_px(b.height));
     // A cell scrolled out of view takes its box along: else the box would
     // float over the headers, the buttons or the window's edge.

@@ -16,21 +16,21 @@
 namespace graphe {
 namespace {
 
-GraphStore complet(int n) {
+GraphStore complete_graph(int n) {
     GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
+    g.Nb_Sommets = static_cast<Int16>(n);
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
             if (i != j) g.Mat_Adj[i][j] = 1;
     return g;
 }
 
-using testing::acyclique_plus_retour;
+using testing::acyclic_plus_back_arc;
 
 // The ring i -> i+1 with the chords i -> i+2, around.
-GraphStore anneau(int n) {
+GraphStore ring(int n) {
     GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
+    g.Nb_Sommets = static_cast<Int16>(n);
     for (int i = 1; i <= n; ++i) {
         g.Mat_Adj[i][i % n + 1] = 1;
         g.Mat_Adj[i][(i + 1) % n + 1] = 1;
@@ -38,71 +38,71 @@ GraphStore anneau(int n) {
     return g;
 }
 
-GraphStore aleatoire(int n) {
+GraphStore random_graph_bench(int n) {
     std::mt19937 rng(static_cast<unsigned>(1000 + n));
-    return testing::graphe_aleatoire(rng, n, 0.3, false);
+    return testing::random_graph(rng, n, 0.3, false);
 }
 
-using Graphe = GraphStore (*)(int);
+using GraphBuilder = GraphStore (*)(int);
 
-void circuits(benchmark::State& state, Graphe graphe) {
-    const GraphStore g = graphe(static_cast<int>(state.range(0)));
+void circuits(benchmark::State& state, GraphBuilder builder) {
+    const GraphStore g = builder(static_cast<int>(state.range(0)));
     auto st = std::make_unique<CircuitState>();
-    double appels = 0;
+    double calls = 0;
     for (auto _ : state) {
         CircuitOutcome out;
-        chercher_circuits(*st->reserve, g, out);
-        appels += static_cast<double>(out.appels);
-        const CircuitsDisplay d = conclure_analyse(*st, g, std::move(out));
+        find_circuits(*st->spare, g, out);
+        calls += static_cast<double>(out.calls);
+        const CircuitsDisplay d = conclude_analysis(*st, g, std::move(out));
         benchmark::DoNotOptimize(d);
     }
-    state.counters["Sortir_Chemin calls per second"] = benchmark::Counter(appels, benchmark::Counter::kIsRate);
+    state.counters["Sortir_Chemin calls per second"] = benchmark::Counter(calls, benchmark::Counter::kIsRate);
     state.counters["lines"] = st->Nb_Circuits;
 }
 
-void plain(benchmark::State& state, Graphe graphe) {
-    const GraphStore g = graphe(static_cast<int>(state.range(0)));
+void plain(benchmark::State& state, GraphBuilder builder) {
+    const GraphStore g = builder(static_cast<int>(state.range(0)));
     auto ref = std::make_unique<reference::Circuits>();
-    double appels = 0;
+    double calls = 0;
     for (auto _ : state) {
-        ref->analyser(g);
+        ref->analyse(g);
         benchmark::DoNotOptimize(ref->Liste_Circuits.data());
-        appels += static_cast<double>(ref->appels);
+        calls += static_cast<double>(ref->calls);
     }
-    state.counters["Sortir_Chemin calls per second"] = benchmark::Counter(appels, benchmark::Counter::kIsRate);
+    state.counters["Sortir_Chemin calls per second"] = benchmark::Counter(calls, benchmark::Counter::kIsRate);
     state.counters["lines"] = static_cast<double>(ref->Liste_Circuits.size());
 }
 
-#define CIRCUIT_FAMILY(name, graphe, ...)                                                  \
-    BENCHMARK_CAPTURE(circuits, name, graphe)->Unit(benchmark::kMillisecond)->__VA_ARGS__; \
-    BENCHMARK_CAPTURE(plain, name, graphe)->Unit(benchmark::kMillisecond)->__VA_ARGS__
+#define CIRCUIT_FAMILY(name, builder_function, ...)                                                  \
+    BENCHMARK_CAPTURE(circuits, name, builder_function)->Unit(benchmark::kMillisecond)->__VA_ARGS__; \
+    BENCHMARK_CAPTURE(plain, name, builder_function)->Unit(benchmark::kMillisecond)->__VA_ARGS__
 
-CIRCUIT_FAMILY(complete, complet, Arg(99));
-CIRCUIT_FAMILY(acyclic_plus_back_arc, acyclique_plus_retour, Arg(16)->Arg(20)->Arg(24));
-CIRCUIT_FAMILY(ring_with_chords, anneau, Arg(20)->Arg(24)->Arg(26));
-CIRCUIT_FAMILY(random_density_0_3, aleatoire, DenseRange(17, 19));
+CIRCUIT_FAMILY(complete, complete_graph, Arg(99));
+CIRCUIT_FAMILY(acyclic_plus_back_arc, acyclic_plus_back_arc, Arg(16)->Arg(20)->Arg(24));
+CIRCUIT_FAMILY(ring_with_chords, ring, Arg(20)->Arg(24)->Arg(26));
+CIRCUIT_FAMILY(random_density_0_3, random_graph_bench, DenseRange(17, 19));
 
-GraphStore chaine(int n) {
+GraphStore chain(int n) {
     GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
+    g.Nb_Sommets = static_cast<Int16>(n);
     for (int v = 1; v < n; ++v) g.Mat_Adj[v][v + 1] = 1;
     return g;
 }
 
-GraphStore sans_circuit(int n) {
+GraphStore random_acyclic_bench(int n) {
     std::mt19937 rng(42);
-    return testing::graphe_sans_circuit(rng, n, 0.1);
+    return testing::random_acyclic_graph(rng, n, 0.1);
 }
 
-void niveaux(benchmark::State& state, Graphe graphe) {
-    const GraphStore g = graphe(static_cast<int>(state.range(0)));
+void levels(benchmark::State& state, GraphBuilder builder) {
+    const GraphStore g = builder(static_cast<int>(state.range(0)));
     LevelState st;
-    for (auto _ : state) benchmark::DoNotOptimize(calculer_niveaux(st, g));
+    for (auto _ : state) benchmark::DoNotOptimize(compute_levels(st, g));
     state.counters["levels"] = st.Dernier_Niveau + 1;
 }
 
-BENCHMARK_CAPTURE(niveaux, chain, chaine)->Arg(99)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(niveaux, random_acyclic, sans_circuit)->Arg(99)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(levels, chain, chain)->Arg(99)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(levels, random_acyclic, random_acyclic_bench)->Arg(99)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace graphe

@@ -33,12 +33,12 @@ public:
 
 // About one pair in three an arc with a value, so both colours are drawn.
 void fill(GraphStore& g, int n) {
-    g.Nb_Sommets = static_cast<Entier>(n);
+    g.Nb_Sommets = static_cast<Int16>(n);
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
             if ((i * 7 + j * 3) % 3 == 0) {
                 g.Mat_Adj[i][j] = 1;
-                g.Mat_Val[i][j] = static_cast<Entier>(1 + (i + j) % 50);
+                g.Mat_Val[i][j] = static_cast<Int16>(1 + (i + j) % 50);
             }
 }
 

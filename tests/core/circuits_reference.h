@@ -18,19 +18,19 @@ namespace graphe::reference {
 
 struct Circuits {
     const GraphStore* g = nullptr;
-    std::unique_ptr<Table_Chemins> Tab_Chemins = std::make_unique<Table_Chemins>();
-    std::unique_ptr<Table_Chemins> Res_Temp = std::make_unique<Table_Chemins>();
-    std::unique_ptr<Table_Chemins> Tab_Circuits = std::make_unique<Table_Chemins>();
-    Chemin ch_tmp{};
-    Compteurs Nb_Res_Temp{};
-    Compteurs Nb_Tab_Circuits{};
+    std::unique_ptr<RecordTable> Tab_Chemins = std::make_unique<RecordTable>();
+    std::unique_ptr<RecordTable> Res_Temp = std::make_unique<RecordTable>();
+    std::unique_ptr<RecordTable> Tab_Circuits = std::make_unique<RecordTable>();
+    PathRecord ch_tmp{};
+    RecordCounts Nb_Res_Temp{};
+    RecordCounts Nb_Tab_Circuits{};
     std::vector<std::string> Liste_Circuits;
     bool Deja_Analyse = false;
-    bool incomplet = false;
-    std::uint64_t appels = 0;
+    bool incomplete = false;
+    std::uint64_t calls = 0;
 
     int Position(int ind1, int deb1, int num1) {
-        const Chemin& p = (*Tab_Chemins)[deb1][num1];
+        const PathRecord& p = (*Tab_Chemins)[deb1][num1];
         for (int k = 1; k <= p[0]; ++k)
             if (p[k] == ind1) return k;
         return 0;
@@ -43,7 +43,7 @@ struct Circuits {
     }
 
     void Affecter_A_ch_tmp(int deb1, int num1) {
-        const Chemin& p = (*Tab_Chemins)[deb1][num1];
+        const PathRecord& p = (*Tab_Chemins)[deb1][num1];
         for (int q = 0; q <= p[0]; ++q) ch_tmp[q] = p[q];
     }
 
@@ -52,19 +52,19 @@ struct Circuits {
     }
 
     void Sortir_Chemin(int Debut_Chemin, int Num_Chemin, int Fin_Temporaire) {
-        ++appels;
+        ++calls;
         const int s = Debut_Chemin;
-        Chemin& p = (*Tab_Chemins)[s][Num_Chemin];
+        PathRecord& p = (*Tab_Chemins)[s][Num_Chemin];
         const int L = p[0];
         if (g->Mat_Adj[Fin_Temporaire][s] == 1) {
-            p[L + 1] = static_cast<Entier>(s);
-            p[0] = static_cast<Entier>(L + 1);
+            p[L + 1] = static_cast<Int16>(s);
+            p[0] = static_cast<Int16>(L + 1);
             Affecter_A_ch_tmp(s, Num_Chemin);
-            const int nb = Nb_Res_Temp[s];
-            for (int k = 1; k <= nb; ++k)
+            const int count = Nb_Res_Temp[s];
+            for (int k = 1; k <= count; ++k)
                 if (Egale(s, k)) return;
-            if (Nb_Res_Temp[s] >= Capacite_Circuits) {
-                incomplet = true;
+            if (Nb_Res_Temp[s] >= kCircuitCapacity) {
+                incomplete = true;
                 return;
             }
             ++Nb_Res_Temp[s];
@@ -76,20 +76,20 @@ struct Circuits {
             if (g->Mat_Adj[Fin_Temporaire][i] != 1) continue;
             const int pos = Position(i, s, Num_Chemin);
             if (pos == 0) {
-                p[L + 1] = static_cast<Entier>(i);
-                p[0] = static_cast<Entier>(L + 1);
+                p[L + 1] = static_cast<Int16>(i);
+                p[0] = static_cast<Int16>(L + 1);
                 Sortir_Chemin(s, Num_Chemin, i);
-                p[0] = static_cast<Entier>(L);
+                p[0] = static_cast<Int16>(L);
             } else {
                 for (int q = pos; q <= L; ++q) ch_tmp[q - pos + 1] = p[q];
-                ch_tmp[L - pos + 2] = static_cast<Entier>(i);
-                ch_tmp[0] = static_cast<Entier>(L - pos + 2);
-                bool egal = false;
-                const int nb = Nb_Res_Temp[i];
-                for (int k = 1; k <= nb && !egal; ++k) egal = Egale(i, k);
-                if (egal) continue;
-                if (Nb_Res_Temp[i] >= Capacite_Circuits) {
-                    incomplet = true;
+                ch_tmp[L - pos + 2] = static_cast<Int16>(i);
+                ch_tmp[0] = static_cast<Int16>(L - pos + 2);
+                bool equal_records = false;
+                const int count = Nb_Res_Temp[i];
+                for (int k = 1; k <= count && !equal_records; ++k) equal_records = Egale(i, k);
+                if (equal_records) continue;
+                if (Nb_Res_Temp[i] >= kCircuitCapacity) {
+                    incomplete = true;
                     continue;
                 }
                 ++Nb_Res_Temp[i];
@@ -99,12 +99,12 @@ struct Circuits {
     }
 
     bool Chemin_Existe(int deb1, int num1) {
-        const Chemin& r = (*Res_Temp)[deb1][num1];
+        const PathRecord& r = (*Res_Temp)[deb1][num1];
         for (int j = 1; j <= num1 - 1; ++j) {
-            const Chemin& a = (*Res_Temp)[deb1][j];
-            bool difference = false;
-            for (int q = 0; q <= a[0] && !difference; ++q) difference = a[q] != r[q];
-            if (!difference) return true;
+            const PathRecord& a = (*Res_Temp)[deb1][j];
+            bool differs = false;
+            for (int q = 0; q <= a[0] && !differs; ++q) differs = a[q] != r[q];
+            if (!differs) return true;
         }
         return false;
     }
@@ -113,9 +113,9 @@ struct Circuits {
         const int n = g->Nb_Sommets;
         for (int i = 2; i <= n; ++i) {
             if (Nb_Res_Temp[i] <= 0) continue;
-            const int nb = Nb_Res_Temp[i];
-            for (int k = 1; k <= nb; ++k) {
-                Chemin& r = (*Res_Temp)[i][k];
+            const int count = Nb_Res_Temp[i];
+            for (int k = 1; k <= count; ++k) {
+                PathRecord& r = (*Res_Temp)[i][k];
                 const int L = r[0];
                 int m = 1000;
                 int p = 0;
@@ -125,38 +125,38 @@ struct Circuits {
                         p = q;
                     }
                 if (m == 1000) continue;
-                Chemin nouveau{};
+                PathRecord new_one{};
                 int q2 = 1;
                 for (int q = 1; q <= L; ++q) {
                     const int x = ((q + p + L - 2) % L) + 1;
                     if (x == 1) continue;
-                    nouveau[q2++] = r[x];
+                    new_one[q2++] = r[x];
                 }
-                nouveau[L] = static_cast<Entier>(m);
-                nouveau[0] = static_cast<Entier>(L);
+                new_one[L] = static_cast<Int16>(m);
+                new_one[0] = static_cast<Int16>(L);
                 r[0] = 0;
-                if (Nb_Res_Temp[m] >= Capacite_Circuits) {
+                if (Nb_Res_Temp[m] >= kCircuitCapacity) {
                     // The capacity mend: compare, never write record 101.
-                    bool existe = false;
-                    for (int j = 1; j <= Nb_Res_Temp[m] && !existe; ++j) {
-                        const Chemin& a = (*Res_Temp)[m][j];
-                        bool difference = false;
-                        for (int q = 0; q <= a[0] && !difference; ++q) difference = a[q] != nouveau[q];
-                        existe = !difference;
+                    bool exists = false;
+                    for (int j = 1; j <= Nb_Res_Temp[m] && !exists; ++j) {
+                        const PathRecord& a = (*Res_Temp)[m][j];
+                        bool differs = false;
+                        for (int q = 0; q <= a[0] && !differs; ++q) differs = a[q] != new_one[q];
+                        exists = !differs;
                     }
-                    if (!existe) incomplet = true;
+                    if (!exists) incomplete = true;
                     continue;
                 }
                 ++Nb_Res_Temp[m];
-                (*Res_Temp)[m][Nb_Res_Temp[m]] = nouveau;
+                (*Res_Temp)[m][Nb_Res_Temp[m]] = new_one;
                 if (Chemin_Existe(m, Nb_Res_Temp[m])) --Nb_Res_Temp[m];
             }
         }
     }
 
     void Mettre(int deb1, int num1) {
-        const Chemin& r = (*Res_Temp)[deb1][num1];
-        Chemin& t = (*Tab_Circuits)[deb1][Nb_Tab_Circuits[deb1] + 1];
+        const PathRecord& r = (*Res_Temp)[deb1][num1];
+        PathRecord& t = (*Tab_Circuits)[deb1][Nb_Tab_Circuits[deb1] + 1];
         for (int q = 0; q <= r[0]; ++q) t[q] = r[q];
         ++Nb_Tab_Circuits[deb1];
     }
@@ -171,12 +171,12 @@ struct Circuits {
     }
 
     // Steps 1 to 5 of the analysis: the records before the reduction.
-    void chercher(const GraphStore& graph) {
+    void search(const GraphStore& graph) {
         g = &graph;
         const int n = g->Nb_Sommets;
         Liste_Circuits.clear();
-        incomplet = false;
-        appels = 0;
+        incomplete = false;
+        calls = 0;
         for (int v = 1; v <= n; ++v) {
             Nb_Tab_Circuits[v] = 0;
             Nb_Res_Temp[v] = 0;
@@ -194,40 +194,40 @@ struct Circuits {
         Deja_Analyse = true;
         for (int s = 1; s <= n; ++s) {
             (*Tab_Chemins)[s][1][0] = 1;
-            (*Tab_Chemins)[s][1][1] = static_cast<Entier>(s);
+            (*Tab_Chemins)[s][1][1] = static_cast<Int16>(s);
             Sortir_Chemin(s, 1, s);
         }
     }
 
-    void reduire() {
+    void reduce() {
         Optimiser_Circuit();
         Pas_De_Redandance();
     }
 
-    void lignes() {
+    void build_lines() {
         const int n = g->Nb_Sommets;
         for (int v = 1; v <= n; ++v)
             for (int k = 1; k <= Nb_Tab_Circuits[v]; ++k) {
-                const Chemin& r = (*Tab_Circuits)[v][k];
-                std::string ligne;
+                const PathRecord& r = (*Tab_Circuits)[v][k];
+                std::string line;
                 for (int q = 1; q <= r[0]; ++q) {
-                    if (q > 1) ligne += "--->";
-                    ligne += std::to_string(r[q]);
+                    if (q > 1) line += "--->";
+                    line += std::to_string(r[q]);
                 }
-                bool egale = false;
+                bool equal_record = false;
                 for (const std::string& l : Liste_Circuits)
-                    if (l == ligne) {
-                        egale = true;
+                    if (l == line) {
+                        equal_record = true;
                         break;
                     }
-                if (!egale) Liste_Circuits.push_back(ligne);
+                if (!equal_record) Liste_Circuits.push_back(line);
             }
     }
 
-    void analyser(const GraphStore& graph) {
-        chercher(graph);
-        reduire();
-        lignes();
+    void analyse(const GraphStore& graph) {
+        search(graph);
+        reduce();
+        build_lines();
     }
 };
 

@@ -10,7 +10,7 @@
 namespace graphe::testing {
 namespace {
 
-std::vector<std::string> lignes(const LevelState& st) {
+std::vector<std::string> level_lines(const LevelState& st) {
     return std::vector<std::string>(st.Lignes_Niveaux.begin(), st.Lignes_Niveaux.begin() + st.Dernier_Niveau + 1);
 }
 
@@ -39,21 +39,21 @@ TEST(Levels, DescribedExamples) {
     for (const Example& e : examples) {
         SCOPED_TRACE(e.name);
         LevelState st;
-        const GraphStore g = graphe_de(e.n, e.arcs);
-        const LevelsDisplay d = calculer_niveaux(st, g);
-        EXPECT_EQ(lignes(st), e.levels);
+        const GraphStore g = graph_of(e.n, e.arcs);
+        const LevelsDisplay d = compute_levels(st, g);
+        EXPECT_EQ(level_lines(st), e.levels);
         EXPECT_EQ(st.Dernier_Niveau + 1, static_cast<int>(e.levels.size()));
         for (std::size_t r = 0; r < 6; ++r) {
             if (r < e.levels.size())
-                EXPECT_EQ(d.page.lignes[r], e.levels[r]);
+                EXPECT_EQ(d.page.rows[r], e.levels[r]);
             else
-                EXPECT_FALSE(d.page.lignes[r]) << "box " << r << " is not written";
+                EXPECT_FALSE(d.page.rows[r]) << "box " << r << " is not written";
         }
-        EXPECT_FALSE(d.page.autre_visible);
+        EXPECT_FALSE(d.page.more_visible);
         EXPECT_TRUE(st.arcs.matches(g));
     }
     LevelState st;
-    calculer_niveaux(st, graphe_de(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}}));
+    compute_levels(st, graph_of(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}}));
     EXPECT_EQ(st.Niveaux[1][0], 2);
     EXPECT_EQ(st.Niveaux[1][1], 2);
     EXPECT_EQ(st.Niveaux[1][2], 3);
@@ -61,58 +61,58 @@ TEST(Levels, DescribedExamples) {
     EXPECT_EQ(st.Niveaux[2][1], 4);
 }
 
-GraphStore chaine(int n) {
+GraphStore chain(int n) {
     GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
+    g.Nb_Sommets = static_cast<Int16>(n);
     for (int v = 1; v < n; ++v) g.Mat_Adj[v][v + 1] = 1;
     return g;
 }
 
-const std::array<std::string, 6> titres_dessin = {
+const std::array<std::string, 6> design_titles = {
     "Niveau 0 ............................", "Niveau 1 ............................",
     "Niveau 2 ............................", "Niveau 3............................",
     "Niveau 4 ............................", "Niveau 5 ............................"};
 
 TEST(Levels, PagesOfSixLevelsWithTheirTitles) {
     LevelState st;
-    const LevelsDisplay d = calculer_niveaux(st, chaine(8));
-    EXPECT_EQ(d.titres, titres_dessin);
-    EXPECT_EQ(d.page.lignes[0], "{ 1 }");
-    EXPECT_EQ(d.page.lignes[5], "{ 6 }");
-    EXPECT_EQ(d.page.autre_visible, true);
+    const LevelsDisplay d = compute_levels(st, chain(8));
+    EXPECT_EQ(d.titles, design_titles);
+    EXPECT_EQ(d.page.rows[0], "{ 1 }");
+    EXPECT_EQ(d.page.rows[5], "{ 6 }");
+    EXPECT_EQ(d.page.more_visible, true);
 
-    const LevelsDisplay p = page_suivante_niveaux(st);
-    EXPECT_EQ(p.titres[0], "Niveau 6............................");
-    EXPECT_EQ(p.titres[5], "Niveau 11............................");
-    EXPECT_EQ(p.page.lignes, (std::array<std::optional<std::string>, 6>{"{ 7 }", "{ 8 }", "", "", "", ""}));
-    EXPECT_EQ(p.page.autre_visible, false);
+    const LevelsDisplay p = next_level_page(st);
+    EXPECT_EQ(p.titles[0], "Niveau 6............................");
+    EXPECT_EQ(p.titles[5], "Niveau 11............................");
+    EXPECT_EQ(p.page.rows, (std::array<std::optional<std::string>, 6>{"{ 7 }", "{ 8 }", "", "", "", ""}));
+    EXPECT_EQ(p.page.more_visible, false);
 
-    EXPECT_EQ(calculer_niveaux(st, chaine(8)).titres, titres_dessin);
+    EXPECT_EQ(compute_levels(st, chain(8)).titles, design_titles);
 
     // Exactly six levels fit the first page and leave the button alone.
-    EXPECT_FALSE(calculer_niveaux(st, chaine(6)).page.autre_visible);
+    EXPECT_FALSE(compute_levels(st, chain(6)).page.more_visible);
 }
 
 // Room for every graph of 99 vertices: a chain has 99 levels, on 17 pages.
 TEST(Levels, AChainOf99VerticesHas99LevelsOnSeventeenPages) {
     LevelState st;
-    calculer_niveaux(st, chaine(99));
+    compute_levels(st, chain(99));
     EXPECT_EQ(st.Dernier_Niveau, 98);
     EXPECT_EQ(st.Niveaux[98][0], 1);
     EXPECT_EQ(st.Niveaux[98][1], 99);
     int pages = 1;
     LevelsDisplay p;
     do {
-        p = page_suivante_niveaux(st);
+        p = next_level_page(st);
         ++pages;
-    } while (*p.page.autre_visible);
+    } while (*p.page.more_visible);
     EXPECT_EQ(pages, 17);
-    EXPECT_EQ(p.titres[0], "Niveau 96............................");
-    EXPECT_EQ(p.page.lignes[2], "{ 99 }");
-    EXPECT_EQ(p.page.lignes[3], "");
+    EXPECT_EQ(p.titles[0], "Niveau 96............................");
+    EXPECT_EQ(p.page.rows[2], "{ 99 }");
+    EXPECT_EQ(p.page.rows[3], "");
 
     // 99 vertices on one level.
-    calculer_niveaux(st, graphe_de(99, {}));
+    compute_levels(st, graph_of(99, {}));
     EXPECT_EQ(st.Dernier_Niveau, 0);
     EXPECT_EQ(st.Niveaux[0][0], 99);
     EXPECT_EQ(st.Niveaux[0][99], 99);
@@ -123,99 +123,99 @@ TEST(Levels, AChainOf99VerticesHas99LevelsOnSeventeenPages) {
 TEST(Levels, AcyclicGraphsGetTheirRanks) {
     std::mt19937 rng(5);
     LevelState st;
-    for (int essai = 0; essai < 300; ++essai) {
-        const int n = 1 + essai % 40 + (essai % 50 == 0 ? 59 : 0);
-        const GraphStore g = graphe_sans_circuit(rng, n, 0.02 + 0.04 * (essai % 7));
-        calculer_niveaux(st, g);
-        std::vector<int> rang(n + 1, 0);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int n = 1 + trial % 40 + (trial % 50 == 0 ? 59 : 0);
+        const GraphStore g = random_acyclic_graph(rng, n, 0.02 + 0.04 * (trial % 7));
+        compute_levels(st, g);
+        std::vector<int> rank_of(n + 1, 0);
         for (int v = 1; v <= n; ++v)  // every predecessor of v is smaller than v
             for (int u = 1; u < v; ++u)
-                if (g.Mat_Adj[u][v] == 1) rang[v] = std::max(rang[v], rang[u] + 1);
-        const int dernier = *std::max_element(rang.begin() + 1, rang.end());
-        ASSERT_EQ(st.Dernier_Niveau, dernier) << decrire(g);
-        for (int L = 0; L <= dernier; ++L) {
-            std::vector<int> attendu;
+                if (g.Mat_Adj[u][v] == 1) rank_of[v] = std::max(rank_of[v], rank_of[u] + 1);
+        const int last = *std::max_element(rank_of.begin() + 1, rank_of.end());
+        ASSERT_EQ(st.Dernier_Niveau, last) << describe(g);
+        for (int L = 0; L <= last; ++L) {
+            std::vector<int> expected_line;
             for (int v = 1; v <= n; ++v)
-                if (rang[v] == L) attendu.push_back(v);
+                if (rank_of[v] == L) expected_line.push_back(v);
             const std::vector<int> trouve(st.Niveaux[L].begin() + 1, st.Niveaux[L].begin() + 1 + st.Niveaux[L][0]);
-            ASSERT_EQ(trouve, attendu) << "level " << L << "; " << decrire(g);
+            ASSERT_EQ(trouve, expected_line) << "level " << L << "; " << describe(g);
         }
     }
 }
 
 // The computation as first written: every predecessor count summed again on
 // each pass from the remaining matrix.
-std::vector<std::string> niveaux_a_la_main(const GraphStore& g) {
+std::vector<std::string> levels_by_hand(const GraphStore& g) {
     const int n = g.Nb_Sommets;
-    Matrice reste{};
+    VertexTable remaining{};
     for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) reste[i][j] = g.Mat_Adj[i][j];
+        for (int j = 1; j <= n; ++j) remaining[i][j] = g.Mat_Adj[i][j];
     std::vector<std::string> out;
-    int places = 0;
+    int placed = 0;
     for (;;) {
         for (int v = 1; v <= n; ++v)
-            if (reste[0][v] >= 0) {
+            if (remaining[0][v] >= 0) {
                 int s = 0;
-                for (int u = 1; u <= n; ++u) s += reste[u][v];
-                reste[0][v] = static_cast<Entier>(s);
+                for (int u = 1; u <= n; ++u) s += remaining[u][v];
+                remaining[0][v] = static_cast<Int16>(s);
             }
         int min_pred = 100;
-        std::vector<int> niveau;
+        std::vector<int> level;
         for (int v = 1; v <= n; ++v) {
-            if (reste[0][v] == min_pred) {
-                niveau.push_back(v);
-            } else if (reste[0][v] >= 0 && reste[0][v] < min_pred) {
-                niveau = {v};
-                min_pred = reste[0][v];
+            if (remaining[0][v] == min_pred) {
+                level.push_back(v);
+            } else if (remaining[0][v] >= 0 && remaining[0][v] < min_pred) {
+                level = {v};
+                min_pred = remaining[0][v];
             }
         }
-        std::string ligne = "{";
-        for (int w : niveau) {
-            reste[0][w] = -1;
-            for (int u = 1; u <= n; ++u) reste[w][u] = 0;
-            ++places;
-            ligne += ' ';
-            ligne += std::to_string(w);
-            ligne += " -";
+        std::string line = "{";
+        for (int w : level) {
+            remaining[0][w] = -1;
+            for (int u = 1; u <= n; ++u) remaining[w][u] = 0;
+            ++placed;
+            line += ' ';
+            line += std::to_string(w);
+            line += " -";
         }
-        ligne.pop_back();
-        ligne += '}';
-        out.push_back(ligne);
-        if (places >= n) return out;
+        line.pop_back();
+        line += '}';
+        out.push_back(line);
+        if (placed >= n) return out;
     }
 }
 
 TEST(Levels, SameLevelsAsThePlainComputationOnGraphsWithCircuits) {
     std::mt19937 rng(11);
     LevelState st;
-    for (int essai = 0; essai < 300; ++essai) {
-        const GraphStore g = graphe_aleatoire(rng, 1 + essai % 30, 0.02 + 0.03 * (essai % 9), essai % 2 == 0);
-        calculer_niveaux(st, g);
-        ASSERT_EQ(lignes(st), niveaux_a_la_main(g)) << decrire(g);
+    for (int trial = 0; trial < 300; ++trial) {
+        const GraphStore g = random_graph(rng, 1 + trial % 30, 0.02 + 0.03 * (trial % 9), trial % 2 == 0);
+        compute_levels(st, g);
+        ASSERT_EQ(level_lines(st), levels_by_hand(g)) << describe(g);
     }
 }
 
 TEST(Levels, CircuitCountIsAskedForAgainWhenUnknownOrForOtherArcs) {
     CircuitState circuits;
-    GraphStore g = graphe_de(3, {{1, 2}, {2, 1}});
-    EXPECT_TRUE(circuits_a_compter(circuits, g));
-    EXPECT_FALSE(question_circuits(circuits));
+    GraphStore g = graph_of(3, {{1, 2}, {2, 1}});
+    EXPECT_TRUE(circuits_need_counting(circuits, g));
+    EXPECT_FALSE(circuits_question(circuits));
 
-    analyser_circuits(circuits, g);
-    EXPECT_FALSE(circuits_a_compter(circuits, g));
-    EXPECT_EQ(question_circuits(circuits),
+    analyse_circuits(circuits, g);
+    EXPECT_FALSE(circuits_need_counting(circuits, g));
+    EXPECT_EQ(circuits_question(circuits),
               (Message{"Le graph a un ou plusieurs circuits !!!, voulez vous afficher les niveaux quand même ?",
                        "Circuit détécté...", Icon::None, Buttons::YesNo}));
 
-    // Mend: a count made before an entry window changed the arcs is not
+    // A count made before an entry window changed the arcs is not
     // trusted; without this the question would be asked of a graph that has
     // no circuit any more.
     g.Mat_Adj[2][1] = 0;
-    EXPECT_TRUE(circuits_a_compter(circuits, g));
-    analyser_circuits(circuits, g);
+    EXPECT_TRUE(circuits_need_counting(circuits, g));
+    analyse_circuits(circuits, g);
     EXPECT_EQ(circuits.Nb_Circuits, 0);
-    EXPECT_FALSE(question_circuits(circuits));
-    EXPECT_TRUE(circuits_a_compter(circuits, g));  // a count of 0 is always searched again
+    EXPECT_FALSE(circuits_question(circuits));
+    EXPECT_TRUE(circuits_need_counting(circuits, g));  // a count of 0 is always searched again
 }
 
 }  // namespace

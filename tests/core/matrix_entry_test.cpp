@@ -94,9 +94,9 @@ struct CommitCase {
     const char* name;
     int last_row, last_col;
     const char* typed;
-    Entier before;  // Mat_Val at the last cell
+    Int16 before;  // Mat_Val at the last cell
     std::optional<CellLook> look;
-    Entier after;
+    Int16 after;
 };
 
 TEST(ValueGridClick, CommitsWhatWasTypedIntoTheCellClickedBefore) {
@@ -119,7 +119,7 @@ TEST(ValueGridClick, CommitsWhatWasTypedIntoTheCellClickedBefore) {
         GraphStore g;
         g.Nb_Sommets = 5;
         g.Mat_Val[c.last_row][c.last_col] = c.before;
-        ValueEditorState s{static_cast<Entier>(c.last_row), static_cast<Entier>(c.last_col)};
+        ValueEditorState s{static_cast<Int16>(c.last_row), static_cast<Int16>(c.last_col)};
 
         const ValueClick click = value_grid_click(g, s, 4, 1, c.typed);
 
@@ -142,7 +142,7 @@ TEST(ValueGridClick, FirstClickOfTheRunStoresNothing) {
     const ValueClick click = value_grid_click(g, s, 2, 3, "7");
     EXPECT_EQ(click.committed, std::nullopt);
     EXPECT_FALSE(click.empty_box);
-    EXPECT_EQ(g.Mat_Val, Matrice{});
+    EXPECT_EQ(g.Mat_Val, VertexTable{});
     EXPECT_EQ(s.Derniere_Ligne, 2);
     EXPECT_EQ(s.Derniere_Colonne, 3);
 

@@ -22,10 +22,10 @@ using Results = std::array<std::string, 3>;
 // Every arc is entered in Mat_Adj and carries its value in Mat_Val.
 GraphStore graph(int n, const std::vector<Arc>& arcs) {
     GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
+    g.Nb_Sommets = static_cast<Int16>(n);
     for (const Arc& a : arcs) {
         g.Mat_Adj[a.from][a.to] = 1;
-        g.Mat_Val[a.from][a.to] = static_cast<Entier>(a.value);
+        g.Mat_Val[a.from][a.to] = static_cast<Int16>(a.value);
     }
     return g;
 }
@@ -33,10 +33,10 @@ GraphStore graph(int n, const std::vector<Arc>& arcs) {
 // A level table as the fourth tab leaves it, computed for the graph's arcs.
 LevelState level_table(const GraphStore& g, const Levels& levels) {
     LevelState s;
-    s.Dernier_Niveau = static_cast<Entier>(levels.size() - 1);
+    s.Dernier_Niveau = static_cast<Int16>(levels.size() - 1);
     for (std::size_t L = 0; L < levels.size(); ++L) {
-        s.Niveaux[L][0] = static_cast<Entier>(levels[L].size());
-        for (std::size_t k = 0; k < levels[L].size(); ++k) s.Niveaux[L][k + 1] = static_cast<Entier>(levels[L][k]);
+        s.Niveaux[L][0] = static_cast<Int16>(levels[L].size());
+        for (std::size_t k = 0; k < levels[L].size(); ++k) s.Niveaux[L][k + 1] = static_cast<Int16>(levels[L][k]);
     }
     s.arcs.take(g);
     return s;
@@ -50,7 +50,7 @@ struct PathCase {
     int n;
     std::vector<Arc> arcs;
     Levels levels;
-    const char* premier;
+    const char* first;
     const char* second;
     Results expected;
 };
@@ -139,7 +139,7 @@ TEST(MaxPath, Cases) {
     for (const PathCase& c : path_cases) {
         SCOPED_TRACE(c.name);
         const GraphStore g = graph(c.n, c.arcs);
-        const MaxPathOutcome out = max_path(g, level_table(g, c.levels), c.premier, c.second);
+        const MaxPathOutcome out = max_path(g, level_table(g, c.levels), c.first, c.second);
         EXPECT_FALSE(out.message.has_value());
         EXPECT_EQ(out.Res_Chemins, c.expected);
     }
@@ -216,7 +216,7 @@ TEST(MaxPath, PathThroughEveryVertexFitsItsRecord) {
 }
 
 struct FieldCase {
-    const char* premier;
+    const char* first;
     const char* second;
     const char* prompt;  // nullptr: accepted
 };
@@ -233,9 +233,9 @@ TEST(MaxPath, FieldsMustNameVerticesOfTheGraph) {
     GraphStore g = graph(5, {{1, 2, 4}});
     const LevelState table = level_table(g, {{1}, {2}});
     for (const FieldCase& c : cases) {
-        SCOPED_TRACE(std::string(c.premier) + " / " + c.second);
-        const MaxPathOutcome out = max_path(g, table, c.premier, c.second);
-        const MaybeMessage min = min_path(g, c.premier, c.second);
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        const MaxPathOutcome out = max_path(g, table, c.first, c.second);
+        const MaybeMessage min = min_path(g, c.first, c.second);
         if (!c.prompt) {
             EXPECT_FALSE(out.message.has_value());
             EXPECT_FALSE(min.has_value());
@@ -299,9 +299,9 @@ int value_of(const GraphStore& g, const std::vector<int>& path) {
     return sum;
 }
 
-std::string describe(const GraphStore& g, int premier, int second) {
+std::string describe(const GraphStore& g, int first, int second) {
     std::ostringstream os;
-    os << "N = " << g.Nb_Sommets << ", from " << premier << " to " << second << ", arcs:";
+    os << "N = " << g.Nb_Sommets << ", from " << first << " to " << second << ", arcs:";
     for (int u = 1; u <= g.Nb_Sommets; ++u)
         for (int v = 1; v <= g.Nb_Sommets; ++v)
             if (g.Mat_Adj[u][v]) os << ' ' << u << "->" << v << " (" << g.Mat_Val[u][v] << ')';
@@ -329,7 +329,7 @@ TEST(MaxPath, MatchesASearchOfEveryPathOnRandomAcyclicGraphs) {
         std::vector<int> height(n, 0);
         for (int i = 1; i < n; ++i) height[i] = height[i - 1] + std::uniform_int_distribution<>(1, 3)(rng);
         GraphStore g;
-        g.Nb_Sommets = static_cast<Entier>(n);
+        g.Nb_Sommets = static_cast<Int16>(n);
         int arcs = 0;
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j)
@@ -342,18 +342,18 @@ TEST(MaxPath, MatchesASearchOfEveryPathOnRandomAcyclicGraphs) {
                                             : std::uniform_int_distribution<>(-9, 0)(rng);
                     if (potential && kind < 18) value = height[j] - height[i] + (kind == 0);
                     g.Mat_Adj[order[i]][order[j]] = 1;
-                    g.Mat_Val[order[i]][order[j]] = static_cast<Entier>(value);
+                    g.Mat_Val[order[i]][order[j]] = static_cast<Int16>(value);
                     ++arcs;
                 }
-        int premier = std::uniform_int_distribution<>(1, n)(rng);
+        int first = std::uniform_int_distribution<>(1, n)(rng);
         int second = std::uniform_int_distribution<>(1, n)(rng);
         if (potential) {  // far apart in the order, where paths are many
-            premier = order[std::uniform_int_distribution<>(0, n / 3)(rng)];
+            first = order[std::uniform_int_distribution<>(0, n / 3)(rng)];
             second = order[std::uniform_int_distribution<>(n - 1 - n / 3, n - 1)(rng)];
         }
 
         std::vector<std::vector<int>> all;
-        std::vector<int> start{premier};
+        std::vector<int> start{first};
         every_path(g, start, second, all);
         int best_value = 0;
         for (const auto& p : all) best_value = std::max(best_value, value_of(g, p));
@@ -373,13 +373,13 @@ TEST(MaxPath, MatchesASearchOfEveryPathOnRandomAcyclicGraphs) {
         for (std::size_t p = 0; p < best.size() && p < 3; ++p) shown[p] = path_text(best[p]);
 
         const LevelState table = plain_levels(g);
-        const BestPaths found = mark_paths(g, table, premier, second);
-        const MaxPathOutcome out = max_path(g, table, std::to_string(premier), std::to_string(second));
+        const BestPaths found = mark_paths(g, table, first, second);
+        const MaxPathOutcome out = max_path(g, table, std::to_string(first), std::to_string(second));
         const bool ok = found.paths == best && (best.empty() || found.mark == best_value) && !out.message &&
                         out.Res_Chemins == shown;
         if (!ok && n * 100 + arcs < smallest_size) {
             smallest_size = n * 100 + arcs;
-            smallest_failure = describe(g, premier, second);
+            smallest_failure = describe(g, first, second);
         }
     }
     EXPECT_TRUE(smallest_failure.empty()) << "smallest failing graph: " << smallest_failure;

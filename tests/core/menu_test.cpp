@@ -8,7 +8,7 @@ using namespace graphe;
 
 namespace {
 
-enum Button { Liste, Matrice, Analyse };
+enum Button { ByList, ByMatrix, Analysis };
 
 struct MenuCase {
     Button button;
@@ -18,85 +18,85 @@ struct MenuCase {
     const char* field_after;
 };
 
-constexpr const char* vide = "il faut rentrer le nombre de sommet";
-constexpr const char* liste_non = "il faut rentrer des nombre strictement positifs";
-constexpr const char* autre_non = "Vous devez etnrer un nombre > 0 ...";
+constexpr const char* empty_field = "il faut rentrer le nombre de sommet";
+constexpr const char* by_list_refused = "il faut rentrer des nombre strictement positifs";
+constexpr const char* others_refused = "Vous devez etnrer un nombre > 0 ...";
 
 const MenuCase menu_cases[] = {
-    {Liste, "", 0, vide, ""},
-    {Liste, "  ", 0, vide, ""},
-    {Liste, " 5", 5, "", "5"},
-    {Liste, "0", 0, liste_non, "0"},
-    {Liste, "-3", 0, liste_non, "-3"},
-    {Liste, ".4", 0, liste_non, ".4"},
-    {Liste, ".5", 0, liste_non, ".5"},
-    {Liste, ".6", 1, "", ".6"},
-    {Liste, "3a", 0, liste_non, "3a"},
-    {Liste, " 3a", 0, liste_non, "3a"},
-    {Liste, "5.", 5, "", "5."},
-    {Liste, "+5", 5, "", "+5"},
-    {Liste, "1e1", 10, "", "1e1"},
-    {Liste, "1e", 0, liste_non, "1e"},
-    {Liste, "5,", 0, liste_non, "5,"},
-    {Liste, "99", 99, "", "99"},
-    {Liste, "4 ", 4, "", "4 "},
-    {Liste, "&H", 0, liste_non, "&H"},
+    {ByList, "", 0, empty_field, ""},
+    {ByList, "  ", 0, empty_field, ""},
+    {ByList, " 5", 5, "", "5"},
+    {ByList, "0", 0, by_list_refused, "0"},
+    {ByList, "-3", 0, by_list_refused, "-3"},
+    {ByList, ".4", 0, by_list_refused, ".4"},
+    {ByList, ".5", 0, by_list_refused, ".5"},
+    {ByList, ".6", 1, "", ".6"},
+    {ByList, "3a", 0, by_list_refused, "3a"},
+    {ByList, " 3a", 0, by_list_refused, "3a"},
+    {ByList, "5.", 5, "", "5."},
+    {ByList, "+5", 5, "", "+5"},
+    {ByList, "1e1", 10, "", "1e1"},
+    {ByList, "1e", 0, by_list_refused, "1e"},
+    {ByList, "5,", 0, by_list_refused, "5,"},
+    {ByList, "99", 99, "", "99"},
+    {ByList, "4 ", 4, "", "4 "},
+    {ByList, "&H", 0, by_list_refused, "&H"},
 
-    {Matrice, "", 0, autre_non, ""},
-    {Matrice, "  ", 0, autre_non, "  "},
-    {Matrice, " 5", 5, "", " 5"},
-    {Matrice, "0", 0, autre_non, "0"},
-    {Matrice, "-3", 0, autre_non, "-3"},
-    {Matrice, ".4", 0, autre_non, ".4"},
-    {Matrice, ".5", 0, autre_non, ".5"},
-    {Matrice, ".6", 1, "", ".6"},
-    {Matrice, "3a", 3, "", "3a"},
-    {Matrice, "5.", 5, "", "5."},
-    {Matrice, "+5", 5, "", "+5"},
-    {Matrice, "1e1", 10, "", "1e1"},
-    {Matrice, "1e", 1, "", "1e"},
-    {Matrice, "5,", 5, "", "5,"},
-    {Matrice, "99", 99, "", "99"},
-    {Matrice, "2.5", 2, "", "2.5"},
+    {ByMatrix, "", 0, others_refused, ""},
+    {ByMatrix, "  ", 0, others_refused, "  "},
+    {ByMatrix, " 5", 5, "", " 5"},
+    {ByMatrix, "0", 0, others_refused, "0"},
+    {ByMatrix, "-3", 0, others_refused, "-3"},
+    {ByMatrix, ".4", 0, others_refused, ".4"},
+    {ByMatrix, ".5", 0, others_refused, ".5"},
+    {ByMatrix, ".6", 1, "", ".6"},
+    {ByMatrix, "3a", 3, "", "3a"},
+    {ByMatrix, "5.", 5, "", "5."},
+    {ByMatrix, "+5", 5, "", "+5"},
+    {ByMatrix, "1e1", 10, "", "1e1"},
+    {ByMatrix, "1e", 1, "", "1e"},
+    {ByMatrix, "5,", 5, "", "5,"},
+    {ByMatrix, "99", 99, "", "99"},
+    {ByMatrix, "2.5", 2, "", "2.5"},
 
-    {Analyse, "", 0, autre_non, ""},
-    {Analyse, "  ", 0, autre_non, "  "},
-    {Analyse, " 5", 5, "", " 5"},
-    {Analyse, "0", 0, autre_non, "0"},
-    {Analyse, "-3", 0, autre_non, "-3"},
-    {Analyse, ".4", 0, autre_non, ".4"},
-    {Analyse, ".5", 0, autre_non, ".5"},
-    {Analyse, ".6", 1, "", ".6"},
-    {Analyse, "3a", 3, "", "3a"},
-    {Analyse, "5.", 5, "", "5."},
-    {Analyse, "+5", 5, "", "+5"},
-    {Analyse, "1e1", 10, "", "1e1"},
-    {Analyse, "1e", 1, "", "1e"},
-    {Analyse, "5,", 5, "", "5,"},
-    {Analyse, "99", 99, "", "99"},
-    {Analyse, "3.5", 4, "", "3.5"},
+    {Analysis, "", 0, others_refused, ""},
+    {Analysis, "  ", 0, others_refused, "  "},
+    {Analysis, " 5", 5, "", " 5"},
+    {Analysis, "0", 0, others_refused, "0"},
+    {Analysis, "-3", 0, others_refused, "-3"},
+    {Analysis, ".4", 0, others_refused, ".4"},
+    {Analysis, ".5", 0, others_refused, ".5"},
+    {Analysis, ".6", 1, "", ".6"},
+    {Analysis, "3a", 3, "", "3a"},
+    {Analysis, "5.", 5, "", "5."},
+    {Analysis, "+5", 5, "", "+5"},
+    {Analysis, "1e1", 10, "", "1e1"},
+    {Analysis, "1e", 1, "", "1e"},
+    {Analysis, "5,", 5, "", "5,"},
+    {Analysis, "99", 99, "", "99"},
+    {Analysis, "3.5", 4, "", "3.5"},
 };
 
 TEST(Menu, EveryButtonOnEveryText) {
     for (const MenuCase& c : menu_cases) {
         SCOPED_TRACE(std::string("button ") + std::to_string(c.button) + " on \"" + c.field + "\"");
         GraphStore g;
-        MenuOutcome out = c.button == Liste     ? menu_par_liste(g, c.field)
-                          : c.button == Matrice ? menu_par_matrice(g, c.field)
-                                                : menu_analyse(g, c.field);
+        MenuOutcome out = c.button == ByList     ? menu_by_list(g, c.field)
+                          : c.button == ByMatrix ? menu_by_matrix(g, c.field)
+                                                 : menu_analysis(g, c.field);
         EXPECT_EQ(g.Nb_Sommets, c.count);
         EXPECT_EQ(out.field_text, c.field_after);
         if (*c.prompt) {
             ASSERT_TRUE(out.message);
-            const char* title = c.button == Liste ? "Attention!!!" : "erreur...";
+            const char* title = c.button == ByList ? "Attention!!!" : "erreur...";
             EXPECT_EQ(*out.message, (Message{c.prompt, title, Icon::Stop, Buttons::Ok}));
             EXPECT_FALSE(out.open);
         } else {
             EXPECT_FALSE(out.message);
             ASSERT_TRUE(out.open);
-            const MenuTarget target = c.button == Liste     ? MenuTarget::Form1
-                                      : c.button == Matrice ? MenuTarget::Form4
-                                                            : MenuTarget::Analyse;
+            const MenuTarget target = c.button == ByList     ? MenuTarget::Form1
+                                      : c.button == ByMatrix ? MenuTarget::Form4
+                                                             : MenuTarget::f_analyse;
             EXPECT_EQ(*out.open, target);
         }
     }
@@ -106,9 +106,9 @@ TEST(Menu, RejectionLeavesTheStoredCountAlone) {
     GraphStore g;
     g.Nb_Sommets = 7;
     g.Mat_Adj[1][2] = 1;
-    menu_par_liste(g, ".3");
-    menu_par_matrice(g, "-1");
-    menu_analyse(g, "");
+    menu_by_list(g, ".3");
+    menu_by_matrix(g, "-1");
+    menu_analysis(g, "");
     EXPECT_EQ(g.Nb_Sommets, 7);
     EXPECT_EQ(g.Mat_Adj[1][2], 1);
 }

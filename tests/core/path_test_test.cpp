@@ -15,10 +15,10 @@ using namespace graphe;
 namespace {
 
 using graphe::testing::Arcs;
-using graphe::testing::graphe_de;
+using graphe::testing::graph_of;
 
-Cases_Chemin cases(std::vector<std::string> texts) {
-    Cases_Chemin c;
+PathBoxes cases(std::vector<std::string> texts) {
+    PathBoxes c;
     for (size_t k = 0; k < texts.size(); ++k) c[k] = texts[k];
     return c;
 }
@@ -28,23 +28,23 @@ struct PathCase {
     int n;
     Arcs arcs;
     std::vector<std::string> boxes;
-    Reponses_Chemin expected;  // Hamiltonian, pre-Hamiltonian, Eulerian, pre-Eulerian
+    PathAnswers expected;  // Hamiltonian, pre-Hamiltonian, Eulerian, pre-Eulerian
 };
 
 const Arcs circuit3 = {{1, 2}, {2, 3}, {3, 1}};
-const Arcs chaine3 = {{1, 2}, {2, 3}};
+const Arcs chain3 = {{1, 2}, {2, 3}};
 
 const PathCase path_cases[] = {
     {"Hamiltonian path of the circuit", 3, circuit3, {"1", "2", "3"}, {"Ouiii", "Ouiii", "Noooo", "Noooo"}},
     {"the whole circuit", 3, circuit3, {"1", "2", "3", "1"}, {"Noooo", "Ouiii", "Ouiii", "Ouiii"}},
     {"twice round the circuit", 3, circuit3, {"1", "2", "3", "1", "2", "3", "1"}, {"Noooo", "Ouiii", "Noooo", "Ouiii"}},
-    // Mended: 3 -> 1 is no arc, so this is no path of the graph at all.
-    {"a step that is no arc", 3, chaine3, {"1", "2", "3", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
-    {"the chain itself", 3, chaine3, {"1", "2", "3"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    // 3 -> 1 is no arc, so this is no path of the graph at all.
+    {"a step that is no arc", 3, chain3, {"1", "2", "3", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"the chain itself", 3, chain3, {"1", "2", "3"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
     {"an empty box ends the path", 3, circuit3, {"1", "2", "", "3"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
-    {"a box rounding to 0 ends it", 3, chaine3, {"1", "2", "3", "0.5", "1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
-    {"no number ends it", 3, chaine3, {"1", "2", "3", "x1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
-    {"all boxes empty", 3, chaine3, {}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"a box rounding to 0 ends it", 3, chain3, {"1", "2", "3", "0.5", "1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"no number ends it", 3, chain3, {"1", "2", "3", "x1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"all boxes empty", 3, chain3, {}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
     {"all boxes empty, no arc", 3, {}, {}, {"Noooo", "Noooo", "Noooo", "Ouiii"}},
     {"one vertex, no arc", 1, {}, {"1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
     {"one vertex, a number that is none", 1, {}, {"5"}, {"Noooo", "Noooo", "Ouiii", "Ouiii"}},
@@ -52,11 +52,11 @@ const PathCase path_cases[] = {
     {"one vertex, its loop unused", 1, {{1, 1}}, {"1"}, {"Ouiii", "Ouiii", "Noooo", "Noooo"}},
     {"a vertex twice", 3, {{1, 2}, {2, 1}, {1, 3}}, {"1", "2", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
     {"a vertex missing", 3, {{1, 2}, {2, 1}, {2, 3}}, {"1", "2", "1", "2"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
-    {"read, then rounded half to even", 3, chaine3, {"1.4", "2.5", "2.6"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
-    {"leading number", 3, chaine3, {"1a", " 2", "3,9"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
-    // Mended: numbers outside 1..N are vertices without arcs, and still
+    {"read, then rounded half to even", 3, chain3, {"1.4", "2.5", "2.6"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    {"leading number", 3, chain3, {"1a", " 2", "3,9"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+    // Numbers outside 1..N are vertices without arcs, and still
     // count in the length.
-    {"above N", 3, chaine3, {"1", "2", "3", "4"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+    {"above N", 3, chain3, {"1", "2", "3", "4"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
     {"above N, from it", 2, {}, {"3", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
     {"above N counts in the length", 2, {}, {"7"}, {"Noooo", "Noooo", "Ouiii", "Ouiii"}},
     {"negative", 2, {{1, 2}}, {"-1", "2"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
@@ -80,7 +80,7 @@ const PathCase path_cases[] = {
 TEST(TesterChemin, AnswersTheFourQuestions) {
     for (const auto& c : path_cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Tester_Chemin(graphe_de(c.n, c.arcs), cases(c.boxes)), c.expected);
+        EXPECT_EQ(test_path(graph_of(c.n, c.arcs), cases(c.boxes)), c.expected);
     }
 }
 
@@ -92,8 +92,8 @@ TEST(TesterChemin, VertexNinetyNineAndTableEdges) {
     // Whatever lies in the tables' spare row and column is no arc of the graph.
     g.Mat_Adj[100][100] = 1;
     g.Mat_Adj[1][100] = 1;
-    EXPECT_EQ(Tester_Chemin(g, cases({"99", "1", "99"}))[3], "Ouiii");
-    EXPECT_EQ(Tester_Chemin(g, cases({"99", "1", "99", "1", "100", "100"}))[3], "Noooo");
+    EXPECT_EQ(test_path(g, cases({"99", "1", "99"}))[3], "Ouiii");
+    EXPECT_EQ(test_path(g, cases({"99", "1", "99", "1", "100", "100"}))[3], "Noooo");
 }
 
 struct BoxCase {
@@ -105,17 +105,29 @@ struct BoxCase {
 
 TEST(VerifierCase, WarnsWhenThePreviousBoxHoldsNoVertex) {
     const BoxCase box_cases[] = {
-        {4, 2, "1", false},   {4, 2, "4", false},    {4, 2, "5", true},   {4, 2, "", true},    {4, 6, "", true},
-        {4, 3, "0", true},    {4, 3, "-1", true},    {4, 3, "abc", true}, {4, 3, "4.2", true},  // the bound is tested
-                                                                                                // before rounding
-        {4, 3, "0.2", false}, {4, 3, "3a", false},   {4, 10, "2", false}, {4, 10, "9", true},  {1, 2, "1", false},
-        {1, 2, "2", true},    {4, 3, "1e999", true},
+        {4, 2, "1", false},
+        {4, 2, "4", false},
+        {4, 2, "5", true},
+        {4, 2, "", true},
+        {4, 6, "", true},
+        {4, 3, "0", true},
+        {4, 3, "-1", true},
+        {4, 3, "abc", true},
+        {4, 3, "4.2", true},  // the bound is tested
+                              // before rounding
+        {4, 3, "0.2", false},
+        {4, 3, "3a", false},
+        {4, 10, "2", false},
+        {4, 10, "9", true},
+        {1, 2, "1", false},
+        {1, 2, "2", true},
+        {4, 3, "1e999", true},
     };
     for (const auto& c : box_cases) {
         SCOPED_TRACE(std::to_string(c.k) + " after '" + c.previous + "'");
         GraphStore g;
-        g.Nb_Sommets = static_cast<Entier>(c.n);
-        const MaybeMessage m = Verifier_Case(g, c.k, c.previous);
+        g.Nb_Sommets = static_cast<Int16>(c.n);
+        const MaybeMessage m = check_previous_box(g, c.k, c.previous);
         ASSERT_EQ(m.has_value(), c.warns);
         if (m) {
             EXPECT_EQ(*m, (Message{"Remplissez d'abord correctement le champs précedent !!!", "Attention...",
@@ -127,14 +139,14 @@ TEST(VerifierCase, WarnsWhenThePreviousBoxHoldsNoVertex) {
 TEST(VerifierCase, EnteringText8HasItsOwnText) {
     GraphStore g;
     g.Nb_Sommets = 4;
-    EXPECT_EQ(Verifier_Case(g, 8, ""), (Message{"Remplissez d'abord  correctement le champs précedent !!!",
-                                                "Attention...", Icon::Warning, Buttons::Ok}));
-    EXPECT_EQ(Verifier_Case(g, 8, "4"), std::nullopt);
-    EXPECT_EQ(Verifier_Case(g, 9, "")->prompt, "Remplissez d'abord correctement le champs précedent !!!");
+    EXPECT_EQ(check_previous_box(g, 8, ""), (Message{"Remplissez d'abord  correctement le champs précedent !!!",
+                                                     "Attention...", Icon::Warning, Buttons::Ok}));
+    EXPECT_EQ(check_previous_box(g, 8, "4"), std::nullopt);
+    EXPECT_EQ(check_previous_box(g, 9, "")->prompt, "Remplissez d'abord correctement le champs précedent !!!");
 }
 
 // The four answers as their definitions say, with the path as a list.
-Reponses_Chemin par_definition(const GraphStore& g, const std::vector<long long>& path) {
+PathAnswers by_definition(const GraphStore& g, const std::vector<long long>& path) {
     const int n = g.Nb_Sommets;
     auto arc = [&](long long i, long long j) { return i >= 1 && i <= n && j >= 1 && j <= n && g.Mat_Adj[i][j] == 1; };
     bool walk = true;  // each step is an arc
@@ -173,7 +185,7 @@ TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
     int yes[4] = {};
     for (int round = 0; round < 5000; ++round) {
         GraphStore g;
-        g.Nb_Sommets = static_cast<Entier>(std::uniform_int_distribution<int>(0, 6)(rng));
+        g.Nb_Sommets = static_cast<Int16>(std::uniform_int_distribution<int>(0, 6)(rng));
         const int n = g.Nb_Sommets;
         std::bernoulli_distribution arc(std::uniform_real_distribution<double>(0.1, 0.5)(rng));
         for (int i = 1; i <= n; ++i)
@@ -198,14 +210,14 @@ TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
             }
             path.push_back(v);
         }
-        Cases_Chemin boxes;
+        PathBoxes boxes;
         for (size_t k = 0; k < path.size(); ++k) boxes[k] = std::to_string(path[k]);
         if (path.size() < 10 && rng() % 2) boxes[path.size()].assign(1, '0');  // what follows the end is ignored
         if (path.size() + 1 < 10) boxes[path.size() + 1].assign(1, '1');
 
-        const Reponses_Chemin expected = par_definition(g, path);
+        const PathAnswers expected = by_definition(g, path);
         for (int q = 0; q < 4; ++q) yes[q] += expected[q] == "Ouiii";
-        if (Tester_Chemin(g, boxes) != expected && n < smallest_n) {
+        if (test_path(g, boxes) != expected && n < smallest_n) {
             std::ostringstream out;
             out << "N = " << n << ", arcs:";
             for (int i = 1; i <= n; ++i)

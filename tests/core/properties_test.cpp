@@ -15,14 +15,14 @@ using namespace graphe;
 namespace {
 
 using graphe::testing::Arcs;
-using graphe::testing::decrire;
-using graphe::testing::graphe_de;
+using graphe::testing::describe;
+using graphe::testing::graph_of;
 
 struct PropertiesCase {
     const char* name;
     int n;
     Arcs arcs;
-    Reponses_Proprietes expected;  // symmetric, antisymmetric, strongly connected, complete
+    PropertyAnswers expected;  // symmetric, antisymmetric, strongly connected, complete
 };
 
 const PropertiesCase properties_cases[] = {
@@ -57,13 +57,13 @@ TEST(ProprietesGraphe, AnswersTheFourQuestions) {
     for (const auto& c : properties_cases) {
         SCOPED_TRACE(c.name);
         PropertiesWork w;
-        EXPECT_EQ(Proprietes_Graphe(graphe_de(c.n, c.arcs), w), c.expected);
+        EXPECT_EQ(Proprietes_Graphe(graph_of(c.n, c.arcs), w), c.expected);
     }
 }
 
 // A plain transitive closure: reach[i][j] when a path of one or more arcs
 // leads from i to j.
-std::vector<std::vector<bool>> fermeture(const GraphStore& g) {
+std::vector<std::vector<bool>> closure(const GraphStore& g) {
     const int n = g.Nb_Sommets;
     std::vector<std::vector<bool>> reach(n + 1, std::vector<bool>(n + 1));
     for (int i = 1; i <= n; ++i)
@@ -75,9 +75,9 @@ std::vector<std::vector<bool>> fermeture(const GraphStore& g) {
     return reach;
 }
 
-GraphStore graphe_au_hasard(std::mt19937& rng) {
+GraphStore random_graph_with_loops(std::mt19937& rng) {
     GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(std::uniform_int_distribution<int>(0, 8)(rng));
+    g.Nb_Sommets = static_cast<Int16>(std::uniform_int_distribution<int>(0, 8)(rng));
     const double density = std::uniform_real_distribution<double>(0.05, 0.6)(rng);
     std::bernoulli_distribution arc(density);
     for (int i = 1; i <= g.Nb_Sommets; ++i)
@@ -93,12 +93,12 @@ TEST(ProprietesGraphe, AgreesWithTheDefinitionsOnRandomGraphs) {
     int smallest_n = 100;
     std::string smallest;  // the smallest graph answered wrongly, if any
     auto fails = [&](const GraphStore& g, const std::string& what) {
-        if (g.Nb_Sommets < smallest_n) smallest_n = g.Nb_Sommets, smallest = decrire(g) + what;
+        if (g.Nb_Sommets < smallest_n) smallest_n = g.Nb_Sommets, smallest = describe(g) + what;
     };
     for (int round = 0; round < 4000; ++round) {
-        const GraphStore g = graphe_au_hasard(rng);
+        const GraphStore g = random_graph_with_loops(rng);
         const int n = g.Nb_Sommets;
-        const auto reach = fermeture(g);
+        const auto reach = closure(g);
         bool sym = true, anti = true, strong = true, complete = true;
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {
@@ -108,8 +108,8 @@ TEST(ProprietesGraphe, AgreesWithTheDefinitionsOnRandomGraphs) {
                 if (i != j && !reach[i][j]) strong = false;
                 if (i != j && !ij && !ji) complete = false;
             }
-        const Reponses_Proprietes expected = {sym ? "Ouiii" : "Noooo", anti ? "Ouiii" : "Noooo",
-                                              strong ? "Ouiii" : "Noooo", complete ? "Ouiii" : "Noooo"};
+        const PropertyAnswers expected = {sym ? "Ouiii" : "Noooo", anti ? "Ouiii" : "Noooo", strong ? "Ouiii" : "Noooo",
+                                          complete ? "Ouiii" : "Noooo"};
         if (Proprietes_Graphe(g, w) != expected) fails(g, "; the four answers");
         // Then trouve_chemin on its own, every pair, the marks of the scan
         // and of the searches before still there; i -> i asks for a circuit.
@@ -123,7 +123,7 @@ TEST(ProprietesGraphe, AgreesWithTheDefinitionsOnRandomGraphs) {
 
 TEST(ProprietesGraphe, ReopeningOnOtherArcsGivesTheirAnswers) {
     PropertiesWork w;
-    GraphStore g = graphe_de(3, {{1, 2}, {2, 3}, {3, 1}});
+    GraphStore g = graph_of(3, {{1, 2}, {2, 3}, {3, 1}});
     EXPECT_EQ(Proprietes_Graphe(g, w)[2], "Ouiii");
     // 3 -> 1 was known from the first graph; now nothing leads back to 1.
     g.Mat_Adj[3][1] = 0;

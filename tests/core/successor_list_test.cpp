@@ -8,13 +8,13 @@ using namespace graphe;
 
 namespace {
 
-const Message pas_positif{"vous devez entrez une valeure strictement positive !!!", "erreur", Icon::Warning,
-                          Buttons::Ok};
-const Message trop_grand{"le N° du noeud est > au nbr d'els !!!!", "attention...", Icon::Warning, Buttons::Ok};
+const Message not_positive{"vous devez entrez une valeure strictement positive !!!", "erreur", Icon::Warning,
+                           Buttons::Ok};
+const Message too_big{"le N° du noeud est > au nbr d'els !!!!", "attention...", Icon::Warning, Buttons::Ok};
 
 GraphStore graph(int n) {
     GraphStore g;
-    g.Nb_Sommets = static_cast<Entier>(n);
+    g.Nb_Sommets = static_cast<Int16>(n);
     return g;
 }
 
@@ -51,7 +51,7 @@ TEST(Navigation, OpeningShowsVertexOne) {
     GraphStore g = graph(3);
     g.Noeud_Courant = 3;
     g.Mat_Adj[1][3] = 1;
-    EXPECT_EQ(ouvrir_liste(g), (VertexView{"X 1 ---------------------------------->", "X 3, ", ""}));
+    EXPECT_EQ(open_successor_list(g), (VertexView{"X 1 ---------------------------------->", "X 3, ", ""}));
     EXPECT_EQ(g.Noeud_Courant, 1);
 }
 
@@ -65,13 +65,13 @@ TEST(Navigation, StepsWrapAtBothEnds) {
     for (const auto& c : cases) {
         SCOPED_TRACE("N = " + std::to_string(c.n) + " from " + std::to_string(c.from));
         GraphStore g = graph(c.n);
-        g.Noeud_Courant = static_cast<Entier>(c.from);
-        auto v = noeud_precedent(g);
+        g.Noeud_Courant = static_cast<Int16>(c.from);
+        auto v = previous_vertex(g);
         EXPECT_EQ(g.Noeud_Courant, c.previous);
         ASSERT_TRUE(v);
         EXPECT_EQ(v->Label1, "X " + std::to_string(c.previous) + " ---------------------------------->");
-        g.Noeud_Courant = static_cast<Entier>(c.from);
-        v = noeud_suivant(g);
+        g.Noeud_Courant = static_cast<Int16>(c.from);
+        v = next_vertex(g);
         EXPECT_EQ(g.Noeud_Courant, c.next);
         ASSERT_TRUE(v);
         EXPECT_EQ(v->Label1, "X " + std::to_string(c.next) + " ---------------------------------->");
@@ -80,9 +80,9 @@ TEST(Navigation, StepsWrapAtBothEnds) {
 
 TEST(Navigation, NoVerticesMeansNoMove) {
     GraphStore g = graph(0);
-    ouvrir_liste(g);
-    EXPECT_FALSE(noeud_precedent(g));
-    EXPECT_FALSE(noeud_suivant(g));
+    open_successor_list(g);
+    EXPECT_FALSE(previous_vertex(g));
+    EXPECT_FALSE(next_vertex(g));
     EXPECT_EQ(g.Noeud_Courant, 1);
 }
 
@@ -91,17 +91,17 @@ TEST(Confirmer, RejectionsChangeNothing) {
         const char* text;
         const Message& message;
     } cases[] = {
-        {"", pas_positif},   {"  ", pas_positif},  {"0", pas_positif},  {"-3", pas_positif},
-        {"a5", pas_positif}, {".1", pas_positif},  {".5", pas_positif},  // rounds to 0
-        {"5", trop_grand},   {"9e", trop_grand},   {"4.1", trop_grand},  // the bound is on the typed value
-        {"1e9", trop_grand}, {"&H10", trop_grand},
+        {"", not_positive},   {"  ", not_positive}, {"0", not_positive},  {"-3", not_positive},
+        {"a5", not_positive}, {".1", not_positive}, {".5", not_positive},  // rounds to 0
+        {"5", too_big},       {"9e", too_big},      {"4.1", too_big},      // the bound is on the typed value
+        {"1e9", too_big},     {"&H10", too_big},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         GraphStore g = graph(4);
-        ouvrir_liste(g);
+        open_successor_list(g);
         const GraphStore before = g;
-        const ConfirmOutcome out = confirmer_suivant(g, c.text);
+        const ConfirmOutcome out = confirm_successor(g, c.text);
         ASSERT_TRUE(out.message);
         EXPECT_EQ(*out.message, c.message);
         EXPECT_FALSE(out.view);
@@ -122,9 +122,9 @@ TEST(Confirmer, StoresTheRoundedSuccessorAndShowsTheListsAgain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         GraphStore g = graph(4);
-        ouvrir_liste(g);
-        noeud_suivant(g);  // vertex 2
-        const ConfirmOutcome out = confirmer_suivant(g, c.text);
+        open_successor_list(g);
+        next_vertex(g);  // vertex 2
+        const ConfirmOutcome out = confirm_successor(g, c.text);
         EXPECT_FALSE(out.message);
         ASSERT_TRUE(out.view);
         EXPECT_EQ(out.view->Label2, c.successors);
@@ -132,17 +132,17 @@ TEST(Confirmer, StoresTheRoundedSuccessorAndShowsTheListsAgain) {
         EXPECT_EQ(g.Mat_Adj[2][c.j], 1);
         int arcs = 0;
         for (const auto& row : g.Mat_Adj)
-            for (Entier a : row) arcs += a;
+            for (Int16 a : row) arcs += a;
         EXPECT_EQ(arcs, 1);
     }
 }
 
 TEST(Confirmer, LoopIsListedBothWaysAtOnce) {
     GraphStore g = graph(3);
-    ouvrir_liste(g);
-    noeud_suivant(g);
+    open_successor_list(g);
+    next_vertex(g);
     g.Mat_Adj[1][2] = 1;
-    const ConfirmOutcome out = confirmer_suivant(g, "2");
+    const ConfirmOutcome out = confirm_successor(g, "2");
     ASSERT_TRUE(out.view);
     EXPECT_EQ(*out.view, (VertexView{"X 2 ---------------------------------->", "X 2, ", "X 1, X 2, "}));
     EXPECT_EQ(g.Mat_Adj[2][2], 1);
@@ -150,10 +150,10 @@ TEST(Confirmer, LoopIsListedBothWaysAtOnce) {
 
 TEST(Confirmer, SameSuccessorTwiceIsListedOnce) {
     GraphStore g = graph(3);
-    ouvrir_liste(g);
-    confirmer_suivant(g, "3");
-    confirmer_suivant(g, "1");
-    const ConfirmOutcome out = confirmer_suivant(g, "3");
+    open_successor_list(g);
+    confirm_successor(g, "3");
+    confirm_successor(g, "1");
+    const ConfirmOutcome out = confirm_successor(g, "3");
     ASSERT_TRUE(out.view);
     EXPECT_EQ(out.view->Label2, "X 1, X 3, ");
     EXPECT_EQ(out.view->Label3, "X 1, ");
@@ -162,10 +162,10 @@ TEST(Confirmer, SameSuccessorTwiceIsListedOnce) {
 
 TEST(Confirmer, KeepsArcValues) {
     GraphStore g = graph(3);
-    ouvrir_liste(g);
+    open_successor_list(g);
     g.Mat_Val[1][2] = 7;
-    confirmer_suivant(g, "2");
-    confirmer_suivant(g, "3");
+    confirm_successor(g, "2");
+    confirm_successor(g, "3");
     EXPECT_EQ(g.Mat_Val[1][2], 7);
     EXPECT_EQ(g.Mat_Val[1][3], 0);
 }

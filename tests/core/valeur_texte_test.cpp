@@ -36,7 +36,7 @@ TEST(ValeurTexte, LeadingNumberRule) {
     for (const TextCase& c : text_cases) {
         SCOPED_TRACE(c.text);
         EXPECT_DOUBLE_EQ(Valeur_Texte(c.text), c.value);
-        EXPECT_EQ(est_nombre_entier(c.text), c.whole_number);
+        EXPECT_EQ(is_number_as_a_whole(c.text), c.whole_number);
     }
 }
 
@@ -45,7 +45,7 @@ TEST(ValeurTexte, HugeExponentIsInfiniteNotAnError) {
     EXPECT_EQ(Valeur_Texte("1e-999"), 0.0);
 }
 
-TEST(Arrondi, HalfGoesToEvenNeighbour) {
+TEST(round_half_even, HalfGoesToEvenNeighbour) {
     const struct {
         double in;
         long long out;
@@ -53,19 +53,19 @@ TEST(Arrondi, HalfGoesToEvenNeighbour) {
         {0.5, 0}, {1.5, 2}, {2.5, 2},    {3.5, 4}, {-0.5, 0},  {-1.5, -2},
         {0.4, 0}, {0.6, 1}, {2.4999, 2}, {7, 7},   {-2.6, -3},
     };
-    for (const auto& c : cases) EXPECT_EQ(Arrondi(c.in), c.out) << c.in;
+    for (const auto& c : cases) EXPECT_EQ(round_half_even(c.in), c.out) << c.in;
 }
 
-TEST(Arrondi, SaturatesInsteadOfOverflowing) {
-    EXPECT_GT(Arrondi(std::numeric_limits<double>::infinity()), 1'000'000'000LL);
-    EXPECT_LT(Arrondi(-1e300), -1'000'000'000LL);
-    EXPECT_EQ(Arrondi(std::nan("")), 0);
+TEST(round_half_even, SaturatesInsteadOfOverflowing) {
+    EXPECT_GT(round_half_even(std::numeric_limits<double>::infinity()), 1'000'000'000LL);
+    EXPECT_LT(round_half_even(-1e300), -1'000'000'000LL);
+    EXPECT_EQ(round_half_even(std::nan("")), 0);
 }
 
 TEST(TexteEntier, DecimalWithoutBlank) {
-    EXPECT_EQ(Texte_Entier(0), "0");
-    EXPECT_EQ(Texte_Entier(99), "99");
-    EXPECT_EQ(Texte_Entier(-4), "-4");
+    EXPECT_EQ(integer_text(0), "0");
+    EXPECT_EQ(integer_text(99), "99");
+    EXPECT_EQ(integer_text(-4), "-4");
 }
 
 }  // namespace

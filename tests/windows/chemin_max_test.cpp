@@ -15,7 +15,7 @@ class CheminMaxTest : public WindowTest {
 protected:
     // The analysis window on its fifth tab.
     f_analyse* open_fifth_tab(int n) {
-        app->store().Nb_Sommets = static_cast<Entier>(n);
+        app->store().Nb_Sommets = static_cast<Int16>(n);
         return open_analysis(4);
     }
 
@@ -25,13 +25,13 @@ protected:
         const int arcs[][3] = {{1, 2, 3}, {1, 3, 1}, {2, 4, 1}, {3, 4, 3}};
         for (const auto& a : arcs) {
             g.Mat_Adj[a[0]][a[1]] = 1;
-            g.Mat_Val[a[0]][a[1]] = static_cast<Entier>(a[2]);
+            g.Mat_Val[a[0]][a[1]] = static_cast<Int16>(a[2]);
         }
-        LevelState& s = app->analysis_state().niveaux;
+        LevelState& s = app->analysis_state().levels;
         s.Dernier_Niveau = 2;
         const int levels[3][3] = {{1, 1}, {2, 2, 3}, {1, 4}};
         for (int L = 0; L < 3; ++L)
-            for (int k = 0; k <= levels[L][0]; ++k) s.Niveaux[L][k] = static_cast<Entier>(levels[L][k]);
+            for (int k = 0; k <= levels[L][0]; ++k) s.Niveaux[L][k] = static_cast<Int16>(levels[L][k]);
         s.arcs.take(g);
     }
 
@@ -169,7 +169,7 @@ TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
 
     const char* missing = "Vous devez d'abord donner les noeuds du chemin !!!";
     const struct {
-        const char* premier;
+        const char* first;
         const char* second;
         const char* prompt;
     } cases[] = {
@@ -183,8 +183,8 @@ TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
     };
     for (const auto& c : cases)
         for (QPushButton* button : {w->b_maximum, w->b_minimum}) {
-            SCOPED_TRACE(std::string(c.premier) + " / " + c.second + " " + utf8(button->text()));
-            w->Text17->setText(c.premier);
+            SCOPED_TRACE(std::string(c.first) + " / " + c.second + " " + utf8(button->text()));
+            w->Text17->setText(c.first);
             w->Text18->setText(c.second);
             boxes.shown.clear();
             click(button);
@@ -193,7 +193,7 @@ TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
             EXPECT_EQ(results(w), shown);
         }
 
-    // "Chemin MI&N" only checks the fields.
+    // "PathRecord MI&N" only checks the fields.
     w->Text17->setText("3");
     w->Text18->setText("4");
     boxes.shown.clear();

@@ -51,17 +51,17 @@ protected:
     struct Snapshot {
         std::vector<std::string> lines, levels, titles;
         std::string count;
-        bool autre, autre_niveau;
+        bool more_circuits_visible, more_levels_visible;
         const CircuitTables* tables;
         std::vector<std::string> Liste_Circuits;
         int Nb_Circuits, Debut_Page_Circuits;
-        bool Deja_Analyse, incomplet;
-        Matrice arcs;
+        bool Deja_Analyse, incomplete;
+        VertexTable arcs;
         bool arcs_taken;
         std::vector<std::string> Lignes_Niveaux;
         int Dernier_Niveau, Debut_Page_Niveaux;
-        Matrice Niveaux;
-        Compteurs Nb_Res_Temp, Nb_Tab_Circuits;
+        VertexTable Niveaux;
+        RecordCounts Nb_Res_Temp, Nb_Tab_Circuits;
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot(const f_analyse* w) {
@@ -77,13 +77,13 @@ protected:
                 s.circuits.Nb_Circuits,
                 s.circuits.Debut_Page_Circuits,
                 s.circuits.Deja_Analyse,
-                s.circuits.incomplet,
+                s.circuits.incomplete,
                 s.circuits.arcs.adj,
                 s.circuits.arcs.taken,
-                {s.niveaux.Lignes_Niveaux.begin(), s.niveaux.Lignes_Niveaux.end()},
-                s.niveaux.Dernier_Niveau,
-                s.niveaux.Debut_Page_Niveaux,
-                s.niveaux.Niveaux,
+                {s.levels.Lignes_Niveaux.begin(), s.levels.Lignes_Niveaux.end()},
+                s.levels.Dernier_Niveau,
+                s.levels.Debut_Page_Niveaux,
+                s.levels.Niveaux,
                 s.circuits.tables().Nb_Res_Temp,
                 s.circuits.tables().Nb_Tab_Circuits};
     }
@@ -140,7 +140,7 @@ TEST_F(CircuitsTabTest, LevelsAskFirstWhenTheGraphHasCircuits) {
     EXPECT_EQ(boxes.shown[0], question);
     EXPECT_EQ(app->analysis_state().circuits.Nb_Circuits, 1);
     EXPECT_EQ(levels(w), six_empty);
-    EXPECT_EQ(app->analysis_state().niveaux.Lignes_Niveaux[0], "");
+    EXPECT_EQ(app->analysis_state().levels.Lignes_Niveaux[0], "");
 
     // The count is known now: no search, the circuits tab is left alone.
     w->SSTab1->setCurrentIndex(2);
@@ -181,7 +181,7 @@ TEST_F(CircuitsTabTest, LevelBoxesShowTheStartOfALongLevel) {
     EXPECT_EQ(utf8(w->Label27->toolTip()), "");
 }
 
-// Mend: a count made for other arcs is searched again; without it the
+// A count made for other arcs is searched again; without it the
 // question would be asked of a graph that lost its circuit since.
 TEST_F(CircuitsTabTest, LevelsCountTheCircuitsAgainAfterTheArcsChanged) {
     set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
@@ -221,7 +221,7 @@ TEST_F(CircuitsTabTest, LevelsOfAnEightVertexChainTakeTwoPages) {
     EXPECT_TRUE(w->b_autre_niveau->isVisible());
 }
 
-// Mend: a search that would run for hours can be cancelled, and cancelling
+// A search that would run for hours can be cancelled, and cancelling
 // changes nothing at all.
 TEST_F(CircuitsTabTest, CancellingALongSearchLeavesEverythingAsBefore) {
     // Some state left by an earlier opening: fifteen circuits on their second

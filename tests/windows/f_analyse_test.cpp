@@ -146,7 +146,7 @@ TEST_F(AnalyseTest, ReopeningKeepsTheStateAndAnswersForTheNewArcs) {
     EXPECT_EQ(answers(w), QStringList({"Noooo", "Ouiii", "Ouiii", "Ouiii"}));
     AnalysisState* state = &app->analysis_state();
     state->circuits.Nb_Circuits = 1;
-    state->niveaux.Dernier_Niveau = 2;
+    state->levels.Dernier_Niveau = 2;
     show_tab(w, 1);
     w->Text1->setText("1");
     click(w->b_test);
@@ -168,7 +168,7 @@ TEST_F(AnalyseTest, ReopeningKeepsTheStateAndAnswersForTheNewArcs) {
     expect_design_state(w);
     EXPECT_EQ(&app->analysis_state(), state);
     EXPECT_EQ(state->circuits.Nb_Circuits, 1);
-    EXPECT_EQ(state->niveaux.Dernier_Niveau, 2);
+    EXPECT_EQ(state->levels.Dernier_Niveau, 2);
 
     app->store().Mat_Adj[3][1] = 0;
     app->store().Mat_Adj[2][1] = 0;

@@ -200,7 +200,7 @@ TEST_F(ListWindowTest, RejectedSuccessorsLeaveEverythingAsItWas) {
     Form1* f = open_list("4");
     add(f, "2");
     boxes.shown.clear();
-    const Matrice before = app->store().Mat_Adj;
+    const VertexTable before = app->store().Mat_Adj;
     click(f->b_ajout_suiv);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

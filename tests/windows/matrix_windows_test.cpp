@@ -27,7 +27,7 @@ protected:
     }
 
     f_matrice* open_editor(int n) {
-        app->store().Nb_Sommets = static_cast<Entier>(n);
+        app->store().Nb_Sommets = static_cast<Int16>(n);
         f_matrice* editor = app->show_value_editor();
         QApplication::processEvents();
         return editor;
@@ -142,7 +142,7 @@ TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
     EXPECT_EQ(g.Mat_Adj[4][3], 1);
     expect_cell(grid, 4, 3, "1", true);
 
-    const Matrice adj = g.Mat_Adj;
+    const VertexTable adj = g.Mat_Adj;
     click_cell(grid, 2, 2);
     click_cell(grid, 3, 3);
     click_cell(grid, 0, 2);  // headers

@@ -123,7 +123,7 @@ protected:
     // The store holds exactly these arcs on n vertices.
     void set_arcs(int n, std::initializer_list<std::pair<int, int>> arcs) {
         GraphStore& g = app->store();
-        g.Nb_Sommets = static_cast<Entier>(n);
+        g.Nb_Sommets = static_cast<Int16>(n);
         g.Mat_Adj = {};
         for (auto [i, j] : arcs) g.Mat_Adj[i][j] = 1;
     }

@@ -42,7 +42,7 @@ QWidget* GraphApplication::leave_menu(QWidget* menu, MenuTarget target) {
         case MenuTarget::Form4:
             next = new Form4(*this);
             break;
-        case MenuTarget::Analyse:
+        case MenuTarget::f_analyse:
             next = new f_analyse(*this);
             break;
     }
@@ -53,7 +53,7 @@ QWidget* GraphApplication::leave_menu(QWidget* menu, MenuTarget target) {
 
 Form2* GraphApplication::return_to_menu(QWidget* window) {
     Form2* menu = show_menu();
-    menu->Text1->setText(qs(Texte_Entier(store_.Nb_Sommets)));
+    menu->Text1->setText(qs(integer_text(store_.Nb_Sommets)));
     menu->Text1->setEnabled(false);
     window->close();
     return menu;

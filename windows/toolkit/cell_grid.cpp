@@ -53,26 +53,26 @@ QColor CellGrid::cell_back(int row, int col) const {
     return inside(row, col) ? cells_[static_cast<std::size_t>(row) * cols_ + col].back : QColor();
 }
 
-int CellGrid::scroll_left_twips() const { return horizontalScrollBar()->value() * Cell_Twips; }
-int CellGrid::scroll_top_twips() const { return verticalScrollBar()->value() * Cell_Twips; }
+int CellGrid::scroll_left_twips() const { return horizontalScrollBar()->value() * kCellTwips; }
+int CellGrid::scroll_top_twips() const { return verticalScrollBar()->value() * kCellTwips; }
 
 int CellGrid::measure_px(int twips) {
-    int cells = twips / Cell_Twips;
-    int rest = twips % Cell_Twips;
+    int cells = twips / kCellTwips;
+    int rest = twips % kCellTwips;
     if (rest < 0) {
         --cells;
-        rest += Cell_Twips;
+        rest += kCellTwips;
     }
-    return cells * Cell_Pixels + px(rest);
+    return cells * kCellPixels + px(rest);
 }
 
 int CellGrid::first_row() const { return 1 + verticalScrollBar()->value(); }
 int CellGrid::first_col() const { return 1 + horizontalScrollBar()->value(); }
 
 QRect CellGrid::cell_rect(int row, int col) const {
-    const int y = row == 0 ? 0 : (row - first_row() + 1) * Cell_Pixels;
-    const int x = col == 0 ? 0 : (col - first_col() + 1) * Cell_Pixels;
-    return QRect(x, y, Cell_Pixels, Cell_Pixels);
+    const int y = row == 0 ? 0 : (row - first_row() + 1) * kCellPixels;
+    const int x = col == 0 ? 0 : (col - first_col() + 1) * kCellPixels;
+    return QRect(x, y, kCellPixels, kCellPixels);
 }
 
 bool CellGrid::cell_in_view(int row, int col) const {
@@ -82,8 +82,8 @@ bool CellGrid::cell_in_view(int row, int col) const {
 
 bool CellGrid::cell_at(QPoint p, int& row, int& col) const {
     if (p.x() < 0 || p.y() < 0) return false;
-    const int r = p.y() / Cell_Pixels;
-    const int c = p.x() / Cell_Pixels;
+    const int r = p.y() / kCellPixels;
+    const int c = p.x() / kCellPixels;
     row = r == 0 ? 0 : r - 1 + first_row();
     col = c == 0 ? 0 : c - 1 + first_col();
     return inside(row, col);
@@ -95,16 +95,16 @@ void CellGrid::update_scroll_bars() {
     // size would take room from cells that fit.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const QSize inner = contentsRect().size();
-    const int content_w = cols_ * Cell_Pixels;
-    const int content_h = rows_ * Cell_Pixels;
+    const int content_w = cols_ * kCellPixels;
+    const int content_h = rows_ * kCellPixels;
     bool need_h = content_w > inner.width();
     bool need_v = content_h > inner.height() - (need_h ? bar : 0);
     need_h = content_w > inner.width() - (need_v ? bar : 0);
     const int view_w = inner.width() - (need_v ? bar : 0);
     const int view_h = inner.height() - (need_h ? bar : 0);
     // Scroll far enough to show the last row and column whole.
-    const int shown_rows = std::max(0, (view_h - Cell_Pixels) / Cell_Pixels);
-    const int shown_cols = std::max(0, (view_w - Cell_Pixels) / Cell_Pixels);
+    const int shown_rows = std::max(0, (view_h - kCellPixels) / kCellPixels);
+    const int shown_cols = std::max(0, (view_w - kCellPixels) / kCellPixels);
     verticalScrollBar()->setRange(0, need_v ? std::max(0, rows_ - 1 - shown_rows) : 0);
     verticalScrollBar()->setPageStep(std::max(1, shown_rows));
     horizontalScrollBar()->setRange(0, need_h ? std::max(0, cols_ - 1 - shown_cols) : 0);
@@ -150,8 +150,8 @@ void CellGrid::paintEvent(QPaintEvent* event) {
     const int view_h = viewport()->height();
 
     // Cells in view: the header, then the scrolled ones.
-    const int last_row = std::min(rows_ - 1, first_row() + view_h / Cell_Pixels);
-    const int last_col = std::min(cols_ - 1, first_col() + view_w / Cell_Pixels);
+    const int last_row = std::min(rows_ - 1, first_row() + view_h / kCellPixels);
+    const int last_col = std::min(cols_ - 1, first_col() + view_w / kCellPixels);
     auto visit = [&](int r, int c) {
         const QRect rect = cell_rect(r, c);
         if (!rect.intersects(dirty)) return;
@@ -172,8 +172,8 @@ void CellGrid::paintEvent(QPaintEvent* event) {
         for (int c = 0; c <= end_col; c = c == 0 ? first_col() : c + 1) visit(r, c);
 
     // Past the last cell the grid shows its own background.
-    const int used_w = (std::max(last_col - first_col() + 1, 0) + 1) * Cell_Pixels;
-    const int used_h = (std::max(last_row - first_row() + 1, 0) + 1) * Cell_Pixels;
+    const int used_w = (std::max(last_col - first_col() + 1, 0) + 1) * kCellPixels;
+    const int used_h = (std::max(last_row - first_row() + 1, 0) + 1) * kCellPixels;
     p.fillRect(QRect(used_w, 0, view_w - used_w, view_h), pal.color(QPalette::Dark));
     p.fillRect(QRect(0, used_h, used_w, view_h - used_h), pal.color(QPalette::Dark));
 

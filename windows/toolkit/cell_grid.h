@@ -16,8 +16,8 @@ namespace graphe {
 class CellGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    static constexpr int Cell_Twips = 250;
-    static constexpr int Cell_Pixels = px(Cell_Twips);
+    static constexpr int kCellTwips = 250;
+    static constexpr int kCellPixels = px(kCellTwips);
 
     explicit CellGrid(QWidget* parent);
 

@@ -83,18 +83,18 @@ void QtProgressWindows::follow(QWidget* parent, LongTask& task) {
     auto* bar = new QProgressBar(&box);
     bar->setRange(0, 0);  // busy: the search has no known length
     place(bar, 240, 840, 4920, 255);
-    QPushButton* annuler = make_button(&box, "Annuler", 1920, 1200, 1455, 375);
-    annuler->setDefault(true);
-    annuler->setFocus();
+    QPushButton* cancel_button = make_button(&box, "Annuler", 1920, 1200, 1455, 375);
+    cancel_button->setDefault(true);
+    cancel_button->setFocus();
 
     bool cancelled = false;
     const auto cancel = [&] {
         if (cancelled) return;
         cancelled = true;
         task.cancel();
-        annuler->setEnabled(false);
+        cancel_button->setEnabled(false);
     };
-    QObject::connect(annuler, &QPushButton::clicked, &box, cancel);
+    QObject::connect(cancel_button, &QPushButton::clicked, &box, cancel);
     // Escape cancels too, but the window stays until the task has ended.
     QObject::connect(&box, &QDialog::rejected, &box, cancel);
 
