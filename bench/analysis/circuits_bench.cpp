@@ -10,8 +10,8 @@
 
 #include "analysis/circuits.h"
 #include "analysis/levels.h"
-#include "tests/core/circuits_reference.h"
-#include "tests/core/graph_fixtures.h"
+#include "tests/support/plain_circuits.h"
+#include "tests/support/graph_builders.h"
 
 namespace graphe {
 namespace {

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <thread>
 
-#include "circuits_reference.h"
-#include "graph_fixtures.h"
+#include "tests/support/plain_circuits.h"
+#include "tests/support/graph_builders.h"
 
 namespace graphe::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "graph_fixtures.h"
+#include "tests/support/graph_builders.h"
 
 namespace graphe::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graph_fixtures.h"
+#include "tests/support/graph_builders.h"
 
 #include <random>
 #include <sstream>

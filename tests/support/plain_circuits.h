@@ -1,9 +1,9 @@
 #pragma once
 
-// The circuit analysis written out plainly, step by step as the tab was first
-// designed: a linear Position, whole-record copies, every Egale comparison
-// made, a quadratic check of the lines. Only the capacity mend is added (a
-// vertex holding 100 records takes no more). The tests compare the fast
+// The circuit analysis written out plainly, step by step as its procedures
+// are described: a linear Position, whole-record copies, every Egale
+// comparison made, a quadratic check of the lines. Only the capacity rule is
+// added (a vertex holding 100 records takes no more). The tests compare the fast
 // analysis against it; the benchmarks time it as the "before".
 
 #include <cstdint>
