@@ -1,4 +1,4 @@
-#include "analysis/max_path.h"
+#include "analysis/value_path.h"
 
 #include <algorithm>
 #include <memory>
@@ -71,7 +71,8 @@ struct LevelView {
 
 }  // namespace
 
-BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_Noeud, int Second_Noeud) {
+BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_Noeud, int Second_Noeud,
+                     PathGoal goal) {
     const int N = g.Nb_Sommets;
     const LevelView table{levels, levels.arcs.matches(g)};
     auto w = std::make_unique<Marking>();
@@ -112,16 +113,21 @@ BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_
             for (int u = 1; u <= N; ++u)
                 if (value(u, v) > 0 && w->Nb_Chemins[u] > 0) w->Candidats[u] = value(u, v) + w->mark(u);
 
+            // An offer is at least 1 (a value above 0 plus a mark of 0 or
+            // more), so 0 stands for "no offer" in Candidats and for "none
+            // yet" in B, whichever way the values are compared.
             int B = 0;
             for (int u = 1; u <= N; ++u) {
-                if (w->Candidats[u] > B) {
-                    B = w->Candidats[u];
+                const int offer = w->Candidats[u];
+                w->Candidats[u] = 0;
+                if (offer == 0) continue;
+                if (B == 0 || (goal == PathGoal::Greatest ? offer > B : offer < B)) {
+                    B = offer;
                     w->Nb_Chemins[v] = 0;
                     w->inherit(u, v);
-                } else if (w->Candidats[u] == B && B > 0) {
+                } else if (offer == B) {
                     w->inherit(u, v);
                 }
-                w->Candidats[u] = 0;
             }
             w->Chemins[v][1][1] = static_cast<Int16>(B);
         }
@@ -142,21 +148,17 @@ std::string path_text(const std::vector<int>& path) {
     return s;
 }
 
-MaxPathOutcome max_path(const GraphStore& g, const LevelState& levels, std::string_view first,
-                        std::string_view second) {
+PathOutcome value_path(const GraphStore& g, const LevelState& levels, std::string_view first, std::string_view second,
+                       PathGoal goal) {
     const long long Premier_Noeud = vertex_of(first);
     const long long Second_Noeud = vertex_of(second);
-    MaxPathOutcome out;
+    PathOutcome out;
     out.message = check_vertices(g, Premier_Noeud, Second_Noeud);
     if (out.message) return out;
-    const BestPaths best = mark_paths(g, levels, static_cast<int>(Premier_Noeud), static_cast<int>(Second_Noeud));
+    const BestPaths best = mark_paths(g, levels, static_cast<int>(Premier_Noeud), static_cast<int>(Second_Noeud), goal);
     for (std::size_t p = 0; p < best.paths.size() && p < out.Res_Chemins.size(); ++p)
         out.Res_Chemins[p] = path_text(best.paths[p]);
     return out;
-}
-
-MaybeMessage min_path(const GraphStore& g, std::string_view first, std::string_view second) {
-    return check_vertices(g, vertex_of(first), vertex_of(second));
 }
 
 MaybeMessage range_check_on_leave(const GraphStore& g, std::string_view field) {
