@@ -1,11 +1,10 @@
 #include "analysis/path_test.h"
 
+#include "analysis/answer.h"
 #include "model/valeur_texte.h"
 
 namespace graphe {
 namespace {
-
-const char* answer(bool yes) { return yes ? "Ouiii" : "Noooo"; }
 
 // A typed number outside 1..N is a vertex without arcs: tested before any
 // subscript, so a negative number, one above 100 or one beyond the Integer
@@ -46,7 +45,7 @@ PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
     for (int i = 1; hamiltonian && i <= Long_Chemin; ++i)
         for (int k = i + 1; k <= Long_Chemin; ++k)
             if (Chemin_Saisi[i] == Chemin_Saisi[k]) hamiltonian = false;
-    r[0] = answer(hamiltonian);
+    r[0] = answer_text(hamiltonian);
 
     bool pre_hamiltonian = Long_Chemin >= n && steps_are_arcs;
     for (int v = 1; pre_hamiltonian && v <= n; ++v) {
@@ -55,7 +54,7 @@ PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
             if (Chemin_Saisi[k] == v) present = true;
         if (!present) pre_hamiltonian = false;  // stops at the first vertex missing
     }
-    r[1] = answer(pre_hamiltonian);
+    r[1] = answer_text(pre_hamiltonian);
 
     bool every_arc_used = true;  // each arc occurs as a consecutive pair of the path
     int arc_count = 0;
@@ -69,10 +68,10 @@ PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
                 if (Chemin_Saisi[k] == i && Chemin_Saisi[k + 1] == j) found = true;
             if (!found) every_arc_used = false;
         }
-    r[2] = answer(every_arc_used && arc_count == Long_Chemin - 1);
+    r[2] = answer_text(every_arc_used && arc_count == Long_Chemin - 1);
     // Pre-Eulerian asks for a path of the graph too: without the step test,
     // 1, 2, 3, 1 on the arcs 1 -> 2, 2 -> 3 was reported pre-Eulerian.
-    r[3] = answer(every_arc_used && steps_are_arcs);
+    r[3] = answer_text(every_arc_used && steps_are_arcs);
     return r;
 }
 

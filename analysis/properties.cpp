@@ -1,9 +1,9 @@
 #include "analysis/properties.h"
 
+#include "analysis/answer.h"
+
 namespace graphe {
 namespace {
-
-const char* answer(bool yes) { return yes ? "Ouiii" : "Noooo"; }
 
 // The depth-first search towards the fixed target j1. A successor already
 // marked for j1 is passed over, so each vertex is searched once per search.
@@ -79,10 +79,10 @@ bool trouve_chemin(const GraphStore& g, PropertiesWork& w, int in1, int j1) {
 
 PropertyAnswers Proprietes_Graphe(const GraphStore& g, PropertiesWork& w) {
     PropertyAnswers r;
-    r[0] = answer(symmetric(g));
-    r[1] = answer(antisymmetric(g));
-    r[2] = answer(strongly_connected(g, w));
-    r[3] = answer(complete(g));
+    r[0] = answer_text(symmetric(g));
+    r[1] = answer_text(antisymmetric(g));
+    r[2] = answer_text(strongly_connected(g, w));
+    r[3] = answer_text(complete(g));
     return r;
 }
 
