@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/circuits.h"
+#include "analysis/paging.h"
 #include "model/graph_store.h"
 #include "model/message.h"
 
@@ -15,15 +16,19 @@ struct LevelState {
     std::array<std::string, kTableSize> Lignes_Niveaux{};
     Int16 Dernier_Niveau = 0;
     VertexTable Niveaux{};  // [L][0] = vertex count of level L, [L][1..] = its vertices
-    Int16 Debut_Page_Niveaux = 0;
+    int Debut_Page_Niveaux = 0;
     ArcsSnapshot arcs;  // the arcs the table was computed for
 };
 
 // What the levels tab shows: the six row titles and the six level boxes.
+using LevelTitles = std::array<std::string, kPageRows>;
 struct LevelsDisplay {
-    std::array<std::string, 6> titles;
+    LevelTitles titles;
     Page page;
 };
+
+// The row titles of the first page, as the tab is built with them.
+const LevelTitles& design_level_titles();
 
 // "&Afficher les niveaux" first makes sure the circuits are counted: a count
 // of 0, or one counted for other arcs than the current ones (the entry

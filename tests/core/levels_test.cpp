@@ -70,6 +70,7 @@ const std::array<std::string, 6> design_titles = {
 
 TEST(Levels, PagesOfSixLevelsWithTheirTitles) {
     LevelState st;
+    EXPECT_EQ(design_level_titles(), design_titles);  // as the tab is built
     const LevelsDisplay d = compute_levels(st, chain(8));
     EXPECT_EQ(d.titles, design_titles);
     EXPECT_EQ(d.page.rows[0], "{ 1 }");
