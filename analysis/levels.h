@@ -10,8 +10,8 @@
 
 namespace graphe {
 
-// The level table of the fourth tab, read by the maximum value path.
-// Room for 101 levels of up to 100 vertices, so every graph of 99 vertices fits.
+// The level table of the fourth tab, read by the value paths. Room for 101
+// levels of up to 100 vertices (B-LEVEL-CAPACITY).
 struct LevelState {
     std::array<std::string, kTableSize> Lignes_Niveaux{};
     Int16 Dernier_Niveau = 0;
@@ -31,8 +31,8 @@ struct LevelsDisplay {
 const LevelTitles& design_level_titles();
 
 // "&Afficher les niveaux" first makes sure the circuits are counted: a count
-// of 0, or one counted for other arcs than the current ones (the entry
-// windows may have changed them since), means the search must run.
+// of 0, or one made for other arcs than the current ones, means the search
+// must run (B-STALE-CIRCUITS).
 bool circuits_need_counting(const CircuitState& circuits, const GraphStore& g);
 
 // The question asked when the graph has circuits, before the levels.

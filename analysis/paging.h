@@ -8,7 +8,7 @@
 namespace graphe {
 
 // The circuits and the levels are shown six lines to a page, with an
-// "Au&tre..." button for the next page.
+// "Au&tre..." button for the next page (B-PAGING).
 inline constexpr int kPageRows = 6;
 
 // The six rows of a tab and its "Au&tre..." button; an absent value leaves

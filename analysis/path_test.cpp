@@ -6,9 +6,8 @@
 namespace graphe {
 namespace {
 
-// A typed number outside 1..N is a vertex without arcs: tested before any
-// subscript, so a negative number, one above 100 or one beyond the Integer
-// range reads nothing outside Mat_Adj.
+// A typed number outside 1..N is a vertex without arcs, tested before it
+// indexes Mat_Adj (B-PATH-BOX-NUMBERS).
 bool is_arc(const GraphStore& g, long long i, long long j) {
     return is_vertex(g, i) && is_vertex(g, j) && g.Mat_Adj[i][j] != 0;
 }
@@ -25,7 +24,7 @@ MaybeMessage check_previous_box(const GraphStore& g, int k, std::string_view pre
 
 PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
     const int n = g.Nb_Sommets;
-    // Held unnarrowed, so that 65536 does not wrap to 0 and end the path.
+    // Held unnarrowed: 65536 must not wrap to 0 and end the path (B-PATH-BOX-NUMBERS).
     std::array<long long, 11> Chemin_Saisi{};
     for (int k = 1; k <= 10; ++k) Chemin_Saisi[k] = round_half_even(Valeur_Texte(boxes[k - 1]));
     int Long_Chemin = 0;
@@ -38,7 +37,7 @@ PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
     PathAnswers r;
 
     // A one-vertex path has no step to fail: its vertex must still be one of
-    // the graph's, or "5" would be a Hamiltonian path of a one-vertex graph.
+    // the graph's (B-PATH-BOX-NUMBERS).
     bool hamiltonian = Long_Chemin == n && steps_are_arcs;
     for (int i = 1; hamiltonian && i <= Long_Chemin; ++i)
         if (!is_vertex(g, Chemin_Saisi[i])) hamiltonian = false;
@@ -69,8 +68,7 @@ PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
             if (!found) every_arc_used = false;
         }
     r[2] = answer_text(every_arc_used && arc_count == Long_Chemin - 1);
-    // Pre-Eulerian asks for a path of the graph too: without the step test,
-    // 1, 2, 3, 1 on the arcs 1 -> 2, 2 -> 3 was reported pre-Eulerian.
+    // Pre-Eulerian asks for a path of the graph too (B-PRE-EULERIAN-WALK).
     r[3] = answer_text(every_arc_used && steps_are_arcs);
     return r;
 }

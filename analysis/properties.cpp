@@ -68,11 +68,8 @@ bool complete(const GraphStore& g) {
 }  // namespace
 
 bool trouve_chemin(const GraphStore& g, PropertiesWork& w, int in1, int j1) {
-    // How long the marks last. Deja_Visite's marks for j1 hold for one search:
-    // a vertex marked by an earlier search (of this scan or of an earlier
-    // opening) may reach j1 unknown to Chemin_Connu, and passing it over
-    // would answer no wrongly. Chemin_Connu is cleared when the c- scan
-    // starts, so it holds only paths that scan proved on the current arcs.
+    // Deja_Visite's marks for j1 hold for one search, Chemin_Connu's for one
+    // c- scan (B-PROPERTY-MARKS).
     for (auto& row : w.Deja_Visite) row[j1] = false;
     return search_towards(g, w, in1, j1);
 }

@@ -15,12 +15,11 @@ Message range_message(const GraphStore& g) {
 }
 
 // Each field is read once and rounded, and that number is the vertex
-// everywhere after; as read twice (real, then rounded) vertex 0 or a vertex
-// beyond the graph could reach the tables.
+// everywhere after (B-FIELDS-READ-ONCE).
 long long vertex_of(std::string_view field) { return round_half_even(Valeur_Texte(field)); }
 
 // Both fields are checked for a missing vertex before either is checked
-// against the vertex count.
+// against the vertex count (B-VERTEX-ABOVE-COUNT).
 MaybeMessage check_vertices(const GraphStore& g, long long first, long long second) {
     if (first < 1 || second < 1) return warning("Vous devez d'abord donner les noeuds du chemin !!!");
     if (first > g.Nb_Sommets || second > g.Nb_Sommets) return range_message(g);
@@ -59,7 +58,8 @@ struct Marking {
 };
 
 // The level table as the computation may use it: one computed for other arcs
-// than the current ones describes another graph, and counts as none.
+// than the current ones describes another graph, and counts as none
+// (B-STALE-LEVELS).
 struct LevelView {
     const LevelState& table;
     bool fresh;
@@ -103,13 +103,12 @@ BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_
         for (int k = 1; k <= table.count(L); ++k) {
             const int v = table.at(L, k);
             // A vertex is settled once: its paths then never repeat a vertex
-            // and always fit in their records.
+            // and always fit in their records (B-PATH-LIMITS).
             if (!is_vertex(g, v) || w->settled[v]) continue;
             w->settled[v] = true;
 
-            // Only a vertex holding a path from Premier_Noeud offers: an offer
-            // from one without paths could win and leave v with no path where
-            // one exists. v's own loop never offers, v holding nothing yet.
+            // Only a vertex holding a path from Premier_Noeud offers, so v's
+            // own loop never does (B-ONLY-PATHS-OFFER).
             for (int u = 1; u <= N; ++u)
                 if (value(u, v) > 0 && w->Nb_Chemins[u] > 0) w->Candidats[u] = value(u, v) + w->mark(u);
 

@@ -12,12 +12,13 @@
 namespace graphe {
 
 // A vertex keeps at most this many paths of best value (the first ones in
-// the order they are gathered); three of the second vertex are shown.
+// the order they are gathered); three of the second vertex are shown
+// (B-PATH-LIMITS).
 inline constexpr int kMaxPaths = 10;
 inline constexpr int kShownPaths = 3;
 
 // "Chemin &MAX" looks for the paths of greatest value, "Chemin MI&N" for
-// those of smallest value; everything else is the same walk.
+// those of smallest value; everything else is the same walk (B-MIN-PATH).
 enum class PathGoal { Greatest, Smallest };
 
 // What either button leaves: either a warning, the result fields then keeping
