@@ -256,13 +256,12 @@ TEST(ValuePath, TenPathsKeptThreeShown) {
 }
 
 TEST(ValuePath, PathThroughEveryVertexFitsItsRecord) {
-    std::vector<ValuedArc> arcs;
+    GraphStore g = chain(99);
     Levels levels = {{1}};
     for (int v = 2; v <= 99; ++v) {
-        arcs.push_back({v - 1, v, 99});
+        g.Mat_Val[v - 1][v] = 99;
         levels.push_back({v});
     }
-    const GraphStore g = valued_graph(99, arcs);
     std::vector<int> all(99);
     std::iota(all.begin(), all.end(), 1);
     for (PathGoal goal : kGoals) {
