@@ -13,7 +13,9 @@ cd "$(dirname "$0")/.."
 build_packages=(g++ cmake make qt6-base-dev libgl-dev)
 # Read at run time: the captions' font and Qt's French texts.
 run_packages=(fonts-liberation2 qt6-translations-l10n)
-test_packages=(libgtest-dev libbenchmark-dev)
+test_packages=(libgtest-dev libbenchmark-dev
+               dpkg-dev file desktop-file-utils appstream  # the package check
+               xvfb xdotool x11-utils)                     # its program started on X
 
 mode=${1:-}
 packages=("${build_packages[@]}" "${run_packages[@]}")
