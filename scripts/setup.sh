@@ -5,6 +5,7 @@
 #   setup.sh test         the program and its tests, in build/
 #   setup.sh sanitize     the tests and benchmarks with ASan, UBSan and the
 #                         strict warnings as errors, in build-sanitize/
+#   setup.sh screenshots  the program, and what scripts/screenshots.sh drives it with
 # A user who is neither root nor a sudoer is told what to install, and nothing
 # is built.
 set -euo pipefail
@@ -16,18 +17,20 @@ run_packages=(fonts-liberation2 qt6-translations-l10n)
 test_packages=(libgtest-dev libbenchmark-dev
                dpkg-dev file desktop-file-utils appstream  # the package check
                xvfb xdotool x11-utils)                     # its program started on X
+screenshot_packages=(xvfb xdotool x11-utils openbox imagemagick)
 
 mode=${1:-}
 packages=("${build_packages[@]}" "${run_packages[@]}")
 case "$mode" in
-    run) dir=build options=(-DGRAPHE_TESTS=OFF -DGRAPHE_BENCHMARKS=OFF) ;;
+    run | screenshots) dir=build options=(-DGRAPHE_TESTS=OFF -DGRAPHE_BENCHMARKS=OFF) ;;
     test) dir=build options=(-DGRAPHE_TESTS=ON) ;;
     sanitize) dir=build-sanitize
               options=(-DGRAPHE_TESTS=ON -DGRAPHE_BENCHMARKS=ON -DGRAPHE_SANITIZE=ON -DGRAPHE_WERROR=ON) ;;
-    *) echo "usage: scripts/setup.sh run|test|sanitize" >&2; exit 2 ;;
+    *) echo "usage: scripts/setup.sh run|test|sanitize|screenshots" >&2; exit 2 ;;
 esac
 case "$mode" in
     test | sanitize) packages+=("${test_packages[@]}") ;;
+    screenshots) packages+=("${screenshot_packages[@]}") ;;
 esac
 
 missing=()
