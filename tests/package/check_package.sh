@@ -92,7 +92,7 @@ pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Menu\.\.\.$' | head -1) ||
     { cat "$work/x.log"; fail "no window titled Menu... within 20 s"; }
 echo "window $window titled Menu..."
-icons=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+icons=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | { grep -o 'Icon ([0-9]* x [0-9]*)' || true; } | tr '\n' ' ')
 echo "its icon: $icons"
 for n in 16 24 32 48 64 128 256; do
     grep -q "Icon ($n x $n)" <<<"$icons" || fail "the window icon has no $n x $n image"
