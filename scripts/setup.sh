@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make qt6-base-dev qt6-translations-l10n libgl-dev
-          libgtest-dev libbenchmark-dev fonts-liberation2)
+          libgtest-dev libbenchmark-dev fonts-liberation2 libgraphviz-dev pkg-config)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
