@@ -7,6 +7,13 @@
 
 #include "tests/support/graph_builders.h"
 
+// Graphviz 2.42 loses the text of its plugin configuration once per context,
+// and the program makes one context for the run: a sanitized run is to report
+// any other leak, not that one. Graphviz has no frame pointers: only the slow
+// unwinder finds gvconfig on the stack.
+extern "C" const char* __lsan_default_suppressions() { return "leak:gvconfig\n"; }
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+
 namespace graphe::testing {
 namespace {
 
