@@ -12,23 +12,41 @@ namespace {
 QColor colour(Rgb c) { return QColor(c.r, c.g, c.b); }
 QPointF at(Point p) { return {p.x, p.y}; }
 
-void paint_arc(QPainter& painter, const ArcStroke& a, double scale) {
-    QPen pen(colour(a.colour), a.width, a.dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap);
-    // A line thinner than a pixel once scaled is drawn one pixel wide, by the
-    // painter's fast path for such lines: a dense graph has thousands.
-    if (a.width * scale < 1) {
-        pen.setWidth(1);
-        pen.setCosmetic(true);
+bool alike(const ArcStroke& a, const ArcStroke& b) {
+    return a.colour == b.colour && a.width == b.width && a.dashed == b.dashed;
+}
+
+// Arcs drawn alike are painted in a run with one pen, then their heads with
+// one brush: a dense graph has thousands, and each change of pen costs.
+void paint_arcs(QPainter& painter, const std::vector<ArcStroke>& arcs, double scale) {
+    for (std::size_t first = 0; first < arcs.size();) {
+        std::size_t last = first + 1;
+        while (last < arcs.size() && alike(arcs[last], arcs[first])) ++last;
+        const ArcStroke& style = arcs[first];
+        QPen pen(colour(style.colour), style.width, style.dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap);
+        // A line thinner than a pixel once scaled is drawn one pixel wide, by
+        // the painter's fast path for such lines.
+        if (style.width * scale < 1) {
+            pen.setWidth(1);
+            pen.setCosmetic(true);
+        }
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        for (std::size_t k = first; k < last; ++k) {
+            const Curve& c = arcs[k].curve;
+            QPainterPath path(at(c.start));
+            path.cubicTo(at(c.control1), at(c.control2), at(c.end));
+            painter.drawPath(path);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour(style.colour));
+        for (std::size_t k = first; k < last; ++k) {
+            const ArrowHead& h = arcs[k].head;
+            const QPointF head[] = {at(h.tip), at(h.left), at(h.right)};
+            painter.drawPolygon(head, 3);
+        }
+        first = last;
     }
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    QPainterPath path(at(a.curve.start));
-    path.cubicTo(at(a.curve.control1), at(a.curve.control2), at(a.curve.end));
-    painter.drawPath(path);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour(a.colour));
-    const QPointF head[] = {at(a.head.tip), at(a.head.left), at(a.head.right)};
-    painter.drawPolygon(head, 3);
 }
 
 void paint_text(QPainter& painter, const Caption& c, const QFont& font, bool boxed) {
@@ -71,7 +89,7 @@ void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& 
     painter.scale(scale, scale);
     painter.translate(-(b.left + b.right) / 2, -(b.top + b.bottom) / 2);
 
-    for (const ArcStroke& a : picture.arcs) paint_arc(painter, a, scale);
+    paint_arcs(painter, picture.arcs, scale);
     painter.setPen(QPen(colour(kInk), 1.5));
     painter.setBrush(colour(kVertexFill));
     for (const VertexShape& v : picture.vertices) painter.drawEllipse(at(v.centre), kVertexRadius, kVertexRadius);
