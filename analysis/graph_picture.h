@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/levels.h"
-#include "analysis/max_path.h"
+#include "analysis/value_path.h"
 #include "model/graph_store.h"
 
 namespace graphe {

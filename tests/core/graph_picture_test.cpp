@@ -9,7 +9,7 @@
 
 #include "analysis/circuits.h"
 #include "analysis/levels.h"
-#include "analysis/max_path.h"
+#include "analysis/value_path.h"
 #include "tests/support/graph_builders.h"
 #include "tests/support/test_scale.h"
 
@@ -353,7 +353,7 @@ TEST(PictureHighlights, TheCircuitLineMarksItsArcs) {
 TEST(PictureHighlights, EachShownPathHasItsColourAndLegend) {
     const GraphStore g = valued_example();
     const LevelState st = levels_of(g);
-    const MaxPathOutcome best = max_path(g, st, "1", "4");
+    const PathOutcome best = value_path(g, st, "1", "4", PathGoal::Greatest);
     ASSERT_EQ(best.Res_Chemins[0], "1  ---> 2  ---> 4 ");
     ASSERT_EQ(best.Res_Chemins[1], "1  ---> 3  ---> 4 ");
     ShownResults shown;

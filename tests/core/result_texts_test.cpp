@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "analysis/circuits.h"
-#include "analysis/max_path.h"
+#include "analysis/value_path.h"
 #include "tests/support/test_scale.h"
 
 namespace graphe::testing {
