@@ -331,7 +331,7 @@ bool all_vertices(const GraphStore& g, const std::vector<int>& vertices) {
 }
 
 // The answers whose texts are the program's own and name vertices of the
-// graph, in legend order: the circuit, then the paths.
+// graph, in legend order: the circuit, then the paths (B-PICTURE-ANSWERS).
 std::vector<Highlight> highlights_of(const GraphStore& g, const ShownResults& shown) {
     std::vector<Highlight> out;
     const std::vector<int> circuit = circuit_vertices(shown.circuit);
@@ -484,7 +484,7 @@ GraphPicture draw_graph(const GraphStore& g, const LevelState& levels, const Sho
             if (!has_arc(g, i, j)) continue;
             const Shape s = choose_shape(g, centres, i, j);
             picture.arcs.push_back({i, j, s.curve, s.head, kArcBlue, kArcWidth, -1, false});
-            if (g.Mat_Val[i][j] <= 0) continue;
+            if (g.Mat_Val[i][j] <= 0) continue;  // B-PICTURE-VALUES
             const std::string value = integer_text(g.Mat_Val[i][j]);
             picture.values.push_back({value, place_value(s, value, taken), i, j});
         }

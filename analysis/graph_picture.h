@@ -159,13 +159,12 @@ public:
 };
 
 // Beyond this many arcs between distinct vertices the vertices go on a
-// circle: dot's time grows fast with the arcs (measured on 20 to 99 vertices:
-// at most about 60 ms for 250 arcs, 130 ms for 300, 430 ms for 400), and the
-// picture has 200 ms in all, painting included.
+// circle: dot would take more of the picture's 200 ms than painting leaves
+// (B-PICTURE-LAYOUT).
 inline constexpr int kDenseArcs = 250;
 
 // Levels when the level table was made for the current arcs; otherwise the
-// hierarchical layout, or the circle for a dense graph.
+// hierarchical layout, or the circle for a dense graph (B-PICTURE-LAYOUT).
 LayoutKind choose_layout(const GraphStore& g, const LevelState& levels);
 
 // The whole picture. `hierarchical` may be null: the circle stands in for it,

@@ -23,7 +23,7 @@ std::string inches(double points) { return std::to_string(points / 72); }
 // The arcs with every circuit broken the way dot breaks them (an arc back to a
 // vertex still being searched, in a search in vertex order, turns round), and
 // each pair given once. dot 2.42 never frees the edges it turns round itself,
-// so it must be given none.
+// so it must be given none (B-DOT-CIRCUITS).
 std::set<std::pair<int, int>> without_circuits(const LayoutRequest& request) {
     const int n = request.vertex_count;
     std::vector<std::vector<int>> successors(n + 1);
@@ -62,7 +62,8 @@ std::set<std::pair<int, int>> without_circuits(const LayoutRequest& request) {
 }
 
 // One context for the run: each one Graphviz 2.42 makes loses a copy of its
-// plugin configuration, so a window opened again and again must not make its own.
+// plugin configuration, so a window opened again and again must not make its
+// own (B-DOT-CIRCUITS).
 GVC_t* context() {
     static const std::unique_ptr<GVC_t, int (*)(GVC_t*)> shared = [] {
         // A warning of dot is no concern of the student's.
