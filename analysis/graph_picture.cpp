@@ -107,10 +107,10 @@ struct Shape {
     ArrowHead head;
     bool loop = false;
     // The side of the curve its value goes on: +1 on the right of the way
-    // the arc runs, -1 on its left; for a loop, the way it points.
+    // the arc runs, -1 on its left.
     double value_side = 1;
     bool value_may_cross = false;  // to the other side, when the first is taken
-    Point loop_axis;
+    Point loop_axis;               // the way a loop points, where its value goes
 };
 
 ArrowHead head_at(Point tip, Point from, double length = kArrowLength, double half_width = kArrowHalfWidth) {
