@@ -125,9 +125,8 @@ VertexSet reach(VertexSet from, const VertexSet& within, const VertexSet* adjace
 // What decides the pruning. A record can only go under a vertex that lies
 // on a circuit, and storing one changes the tables only when it is new and
 // its vertex has room, or when it is the first new one turned away (the
-// "+"). A vertex is settled once nothing that comes to it can change
-// anything: it is full and the "+" is already set, or it already holds
-// every elementary circuit through it. Records under settled vertices are
+// "+"). A vertex is settled once it is full and the "+" is set: nothing
+// that comes to it can change anything. Records under settled vertices are
 // not even looked up; a branch whose every possible record would go under a
 // settled vertex is not walked, nor a branch that walks again what an
 // earlier one walked; once every vertex on a circuit is settled, the search
@@ -147,7 +146,6 @@ public:
         }
         on_circuit_ = on_circuits(all_);
         settled_ = all_.without(on_circuit_);
-        for (int v = 1; v <= n_; ++v) circuit_count_[v] = on_circuit_.has(v) ? kUncounted : 0;
         finished_ = on_circuit_.empty();
     }
 
@@ -164,8 +162,6 @@ public:
     std::uint64_t calls() const { return calls_; }
 
 private:
-    static constexpr int kUncounted = -1;
-
     // The search from start vertex s: Sortir_Chemin(s, 1, s) and every call it
     // makes of itself, as a loop over the path's depth L, next_successor[L]
     // being the next successor to try at depth L: going one deeper is a call,
@@ -193,6 +189,11 @@ private:
         std::uint8_t* const position = t_.position.data();
         std::uint64_t* const prefix_hash = t_.prefix_hash.data();
         std::array<std::uint8_t, kTableSize> next_successor;
+        // Once a branch at depth L turns out dead, the vertices whose
+        // branches may still store, for the other successors at that depth.
+        std::array<VertexSet, kTableSize> may_live;
+        std::array<bool, kTableSize> may_live_known;
+        may_live_known[1] = false;
         int L = 1;
         position[s] = 1;
         path_ = single(s);
@@ -215,7 +216,19 @@ private:
                 continue;
             }
             const bool closes = closers_.has(i);
-            if (closes ? !may_store(s) : !worth_entering(i) || !first_walk(i)) continue;
+            if (closes) {
+                if (!may_store(s)) continue;
+            } else {
+                if (may_live_known[L] && !may_live[L].has(i)) continue;
+                if (!worth_entering(i)) {
+                    if (!may_live_known[L]) {
+                        may_live[L] = live_successors(P[L]);
+                        may_live_known[L] = true;
+                    }
+                    continue;
+                }
+                if (!first_walk(i)) continue;
+            }
             ++calls_;
             P[L + 1] = static_cast<Int16>(i);
             prefix_hash[L + 1] = prefix_hash[L] * kBase + static_cast<std::uint64_t>(i);
@@ -228,6 +241,7 @@ private:
             position[i] = static_cast<std::uint8_t>(L);
             path_.add(i);
             next_successor[L] = 0;
+            may_live_known[L] = false;
         }
         for (int q = 1; q <= L; ++q) position[P[q]] = 0;
         return true;
@@ -254,28 +268,21 @@ private:
         const VertexSet open = off_path.without(closers_);
         VertexSet path_targets = path_.without(settled_);
         if (!settled_.has(i)) path_targets.add(i);
-        bool start_open = !settled_.has(s_);
+        const bool start_open = !settled_.has(s_);
         VertexSet circuit_targets = start_cycles().without(settled_ | unmeetable_) & off_path;
         VertexSet seen;
         VertexSet todo = single(i);
         while (!todo.empty()) {
             const VertexSet& next = successors_[todo.take_first()];
             ++steps_;
-            for (VertexSet met = next & path_targets; !met.empty();) {
-                const int x = met.take_first();
-                if (!settle_by_counting(x)) return true;
-                path_targets.remove(x);
-            }
+            if (!(next & path_targets).empty()) return true;
             VertexSet fresh = next.without(seen) & off_path;
             seen |= fresh;
             for (VertexSet again = fresh & walked_; !again.empty();) {
                 const int y = again.take_first();
                 if (!reaches_path(y, i)) fresh.remove(y);
             }
-            if (start_open && !(fresh & closers_).empty()) {
-                if (!settle_by_counting(s_)) return true;
-                start_open = false;
-            }
+            if (start_open && !(fresh & closers_).empty()) return true;
             for (VertexSet entered = fresh & circuit_targets; !entered.empty();) {
                 const int x = entered.take_first();
                 if (meetable_off_path(x) && meetable_within(x, open, i)) return true;
@@ -284,6 +291,33 @@ private:
             todo |= fresh & open;
         }
         return false;
+    }
+
+    // The same test for all the successors of the path's end f at once, by
+    // walking back from where a record may be made: the vertices that close
+    // (while the start is not settled), those with an arc to an unsettled
+    // path vertex, and the unsettled vertices a path can meet itself on.
+    // Worked out for the path without its next vertex, it holds every vertex
+    // whose branch passes the test, and it stays so while vertices settle
+    // and branches are walked, as both only take records away.
+    VertexSet live_successors(int f) {
+        const VertexSet off_path = all_.without(path_);
+        const VertexSet open = off_path.without(closers_);
+        VertexSet sources;
+        if (!settled_.has(s_)) sources = closers_ & off_path;
+        for (VertexSet targets = path_.without(settled_); !targets.empty();)
+            sources |= predecessors_[targets.take_first()] & open;
+        for (VertexSet targets = start_cycles().without(settled_ | unmeetable_) & open; !targets.empty();) {
+            const int x = targets.take_first();
+            if (meetable_off_path(x) && meetable_within(x, open, f)) sources.add(x);
+        }
+        VertexSet passable = open;
+        for (VertexSet once = walked_ & open; !once.empty();) {
+            const int y = once.take_first();
+            if (!reaches_path(y, 0)) passable.remove(y);
+        }
+        steps_ += 8;
+        return reach(sources, sources | passable, predecessors_.data());
     }
 
     // A branch entered at a vertex that cannot reach the path (nor so the
@@ -377,53 +411,6 @@ private:
         return on;
     }
 
-    // A vertex that keeps a branch alive although it holds few records may
-    // lie on few circuits, all of them stored already: once it has kept
-    // branches alive often, its circuits are counted, and it is settled if it
-    // holds them all. True when it has just been settled.
-    bool settle_by_counting(int v) {
-        if (circuit_count_[v] != kUncounted || ++keeps_alive_[v] < kCountAfter) return false;
-        const int count = count_circuits_through(v);
-        if (cancelled_) return false;
-        circuit_count_[v] = count;
-        if (t_.Nb_Res_Temp[v] != count) return false;
-        settle(v);
-        return true;
-    }
-    static constexpr int kCountAfter = 1024;
-
-    // The elementary circuits through x, up to one more than a vertex holds:
-    // paths from x to its predecessors, grown only to vertices that can still
-    // reach one of them off the path, so that every branch counts one.
-    int count_circuits_through(int x) {
-        int count = successors_[x].has(x) ? 1 : 0;
-        VertexSet ends = predecessors_[x];
-        ends.remove(x);
-        VertexSet on = single(x);
-        std::array<VertexSet, kTableSize> children;
-        std::array<Int16, kTableSize> path;
-        int depth = 0;
-        path[0] = static_cast<Int16>(x);
-        children[0] = successors_[x] & reach(ends, all_.without(on), predecessors_.data());
-        while (depth >= 0 && count <= kCircuitCapacity) {
-            if (steps_ >= next_watch_ && !watch()) return 0;
-            if (children[depth].empty()) {
-                if (depth > 0) on.remove(path[depth]);
-                --depth;
-                continue;
-            }
-            const int j = children[depth].take_first();
-            ++depth;
-            path[depth] = static_cast<Int16>(j);
-            on.add(j);
-            if (ends.has(j)) ++count;
-            const VertexSet can_end = reach(ends.without(on), all_.without(on), predecessors_.data());
-            steps_ += 8;
-            children[depth] = successors_[j] & can_end;
-        }
-        return std::min(count, kCircuitCapacity + 1);
-    }
-
     void settle(int v) {
         settled_.add(v);
         if (on_circuit_.without(settled_).empty()) finished_ = true;
@@ -458,7 +445,7 @@ private:
         r[n + 1] = static_cast<Int16>(v);
         std::memcpy(t_.ch_tmp.data(), r.data(), sizeof(Int16) * (n + 2));
         insert_slot(t_, f.free_slot, k, v, number);
-        if ((number == kCircuitCapacity && out_.incomplete) || number == circuit_count_[v]) settle(v);
+        if (number == kCircuitCapacity && out_.incomplete) settle(v);
     }
 
     // The first circuit turned away sets the "+": from then on a full vertex
@@ -496,11 +483,9 @@ private:
     VertexSet all_;
     VertexSet on_circuit_;  // vertices on a circuit of the graph
     VertexSet settled_;
-    std::array<int, kTableSize> circuit_count_{};
     std::array<VertexSet, kTableSize> closure_{};  // what each vertex reaches, itself included
     VertexSet closure_known_;
     VertexSet walked_;  // branches walked once from a vertex that cannot reach the path
-    std::array<int, kTableSize> keeps_alive_{};
 
     // Of the start being searched.
     int s_ = 0;
