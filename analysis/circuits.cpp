@@ -126,12 +126,14 @@ VertexSet reach(VertexSet from, const VertexSet& within, const VertexSet* adjace
 // on a circuit, and storing one changes the tables only when it is new and
 // its vertex has room, or when it is the first new one turned away (the
 // "+"). A vertex is settled once it is full and the "+" is set: nothing
-// that comes to it can change anything. Records under settled vertices are
-// not even looked up; a branch whose every possible record would go under a
-// settled vertex is not walked, nor a branch that walks again what an
-// earlier one walked; once every vertex on a circuit is settled, the search
-// ends. Branches are left out whole and in the order they come, so whatever
-// is stored is stored in the same order as by a full walk.
+// that comes to it can change anything. It is quiet for the rest of a start
+// once it also holds every circuit it can get in that start. Records under
+// settled or quiet vertices are not even looked up; a branch whose every
+// possible record would go under one is not walked, nor a branch that walks
+// again what an earlier one walked; once every vertex on a circuit is
+// settled, the search ends. Branches are left out whole and in the order
+// they come, so whatever is stored is stored in the same order as by a full
+// walk.
 class Search {
 public:
     Search(CircuitTables& t, const GraphStore& g, SearchControl* control, CircuitOutcome& out)
@@ -186,6 +188,10 @@ private:
         closers_ = predecessors_[s];
         start_cycles_known_ = false;
         unmeetable_ = meetable_ = VertexSet();
+        quiet_ = settled_;
+        dominators_known_ = false;
+        keeps_alive_.fill(0);
+        looked_at_.fill(0);
         std::uint8_t* const position = t_.position.data();
         std::uint64_t* const prefix_hash = t_.prefix_hash.data();
         std::array<std::uint8_t, kTableSize> next_successor;
@@ -247,7 +253,7 @@ private:
         return true;
     }
 
-    bool may_store(int v) const { return !settled_.has(v); }
+    bool may_store(int v) const { return !quiet_.has(v); }
 
     // Whether the branch that goes on from the path to i, which does not
     // close, can store anything: some walk from i off the path, going
@@ -266,16 +272,20 @@ private:
         VertexSet off_path = all_.without(path_);
         off_path.remove(i);
         const VertexSet open = off_path.without(closers_);
-        VertexSet path_targets = path_.without(settled_);
-        if (!settled_.has(i)) path_targets.add(i);
-        const bool start_open = !settled_.has(s_);
-        VertexSet circuit_targets = start_cycles().without(settled_ | unmeetable_) & off_path;
+        VertexSet path_targets = path_.without(quiet_);
+        if (!quiet_.has(i)) path_targets.add(i);
+        const bool start_open = !quiet_.has(s_);
+        VertexSet circuit_targets = start_cycles().without(quiet_ | unmeetable_) & off_path;
         VertexSet seen;
         VertexSet todo = single(i);
         while (!todo.empty()) {
             const VertexSet& next = successors_[todo.take_first()];
             ++steps_;
-            if (!(next & path_targets).empty()) return true;
+            for (VertexSet met = next & path_targets; !met.empty();) {
+                const int x = met.take_first();
+                if (!quiet_for_start(x)) return true;
+                path_targets.remove(x);
+            }
             VertexSet fresh = next.without(seen) & off_path;
             seen |= fresh;
             for (VertexSet again = fresh & walked_; !again.empty();) {
@@ -285,7 +295,7 @@ private:
             if (start_open && !(fresh & closers_).empty()) return true;
             for (VertexSet entered = fresh & circuit_targets; !entered.empty();) {
                 const int x = entered.take_first();
-                if (meetable_off_path(x) && meetable_within(x, open, i)) return true;
+                if (meetable_off_path(x) && meetable_within(x, open, i) && !quiet_for_start(x)) return true;
                 circuit_targets.remove(x);
             }
             todo |= fresh & open;
@@ -304,10 +314,10 @@ private:
         const VertexSet off_path = all_.without(path_);
         const VertexSet open = off_path.without(closers_);
         VertexSet sources;
-        if (!settled_.has(s_)) sources = closers_ & off_path;
-        for (VertexSet targets = path_.without(settled_); !targets.empty();)
+        if (!quiet_.has(s_)) sources = closers_ & off_path;
+        for (VertexSet targets = path_.without(quiet_); !targets.empty();)
             sources |= predecessors_[targets.take_first()] & open;
-        for (VertexSet targets = start_cycles().without(settled_ | unmeetable_) & open; !targets.empty();) {
+        for (VertexSet targets = start_cycles().without(quiet_ | unmeetable_) & open; !targets.empty();) {
             const int x = targets.take_first();
             if (meetable_off_path(x) && meetable_within(x, open, f)) sources.add(x);
         }
@@ -411,8 +421,95 @@ private:
         return on;
     }
 
+    // A vertex that keeps branches alive may already hold every circuit it
+    // can get in this start: every path from the start to it goes through
+    // its dominators, so a record under it is a circuit through it that
+    // avoids them, the start and the vertices that close. Once it has kept
+    // branches alive often, and has stored something since it was last
+    // looked at, those circuits are listed and looked up. True when it holds
+    // them all: nothing under it can change anything until the next start.
+    bool quiet_for_start(int x) {
+        if (x == s_ || ++keeps_alive_[x] < kLookAfter) return false;
+        keeps_alive_[x] = 0;
+        if (looked_at_[x] == t_.Nb_Res_Temp[x] + 1) return false;
+        looked_at_[x] = t_.Nb_Res_Temp[x] + 1;
+        VertexSet within = on_circuit_.without(closers_ | dominators(x));
+        within.add(x);
+        if (!holds_every_circuit(x, within) || cancelled_) return false;
+        quiet_.add(x);
+        return true;
+    }
+    static constexpr int kLookAfter = 16;
+
+    // The vertices on every path from the start to v through vertices that do
+    // not close, v and the start included; all of them when there is none.
+    const VertexSet& dominators(int v) {
+        if (!dominators_known_) {
+            const VertexSet reached = reach(single(s_), all_.without(closers_), successors_.data());
+            for (int u = 1; u <= n_; ++u) dominators_[u] = reached.has(u) ? reached : all_;
+            dominators_[s_] = single(s_);
+            for (bool changed = true; changed;) {
+                changed = false;
+                for (VertexSet todo = reached.without(single(s_)); !todo.empty();) {
+                    const int u = todo.take_first();
+                    VertexSet d = reached;
+                    for (VertexSet from = predecessors_[u] & reached; !from.empty();)
+                        d = d & dominators_[from.take_first()];
+                    d.add(u);
+                    steps_ += 8;
+                    if (d.w[0] != dominators_[u].w[0] || d.w[1] != dominators_[u].w[1]) {
+                        dominators_[u] = d;
+                        changed = true;
+                    }
+                }
+            }
+            dominators_known_ = true;
+        }
+        return dominators_[v];
+    }
+
+    // Whether every elementary circuit through x inside `within` is stored
+    // under x. More than x can hold never are.
+    bool holds_every_circuit(int x, const VertexSet& within) {
+        const auto stored = [&](const Int16* first, int n, std::uint64_t poly) {
+            const std::uint64_t k = hash_key(poly * kBase + static_cast<std::uint64_t>(x), x, n + 1);
+            return find_stored(t_, x, k, first, n, static_cast<Int16>(x)).number != 0;
+        };
+        std::array<Int16, kTableSize> path;
+        std::array<std::uint64_t, kTableSize> poly;
+        std::array<VertexSet, kTableSize> children;
+        path[0] = static_cast<Int16>(x);
+        poly[0] = static_cast<std::uint64_t>(x);
+        int circuits = 0;
+        if (successors_[x].has(x) && (++circuits, !stored(path.data(), 1, poly[0]))) return false;
+        VertexSet ends = predecessors_[x] & within;
+        ends.remove(x);
+        VertexSet on = single(x);
+        int depth = 0;
+        children[0] = successors_[x] & reach(ends, within.without(on), predecessors_.data());
+        while (depth >= 0) {
+            if (steps_ >= next_watch_ && !watch()) return false;
+            if (children[depth].empty()) {
+                on.remove(path[depth]);
+                --depth;
+                continue;
+            }
+            const int j = children[depth].take_first();
+            ++depth;
+            path[depth] = static_cast<Int16>(j);
+            poly[depth] = poly[depth - 1] * kBase + static_cast<std::uint64_t>(j);
+            on.add(j);
+            if (ends.has(j) && (++circuits > kCircuitCapacity || !stored(path.data(), depth + 1, poly[depth])))
+                return false;
+            steps_ += 8;
+            children[depth] = successors_[j] & reach(ends.without(on), within.without(on), predecessors_.data());
+        }
+        return true;
+    }
+
     void settle(int v) {
         settled_.add(v);
+        quiet_.add(v);
         if (on_circuit_.without(settled_).empty()) finished_ = true;
     }
 
@@ -483,6 +580,8 @@ private:
     VertexSet all_;
     VertexSet on_circuit_;  // vertices on a circuit of the graph
     VertexSet settled_;
+    // Settled, or holding already every circuit it can get in this start.
+    VertexSet quiet_;
     std::array<VertexSet, kTableSize> closure_{};  // what each vertex reaches, itself included
     VertexSet closure_known_;
     VertexSet walked_;  // branches walked once from a vertex that cannot reach the path
@@ -496,6 +595,10 @@ private:
     // Of start_cycles_, the vertices found meetable by a path from the start,
     // and those never met.
     VertexSet meetable_, unmeetable_;
+    std::array<VertexSet, kTableSize> dominators_;
+    bool dominators_known_ = false;
+    std::array<int, kTableSize> keeps_alive_;
+    std::array<int, kTableSize> looked_at_;  // 1 + its record count when last looked at, 0 before
 };
 
 void prepare(CircuitTables& t, const GraphStore& g) {

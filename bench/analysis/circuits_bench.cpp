@@ -60,7 +60,8 @@ FAMILY(circuits, random30, Name("circuits/random30")->Arg(20)->Arg(40)->Arg(99))
 FAMILY(circuits, random50, Name("circuits/random50")->Arg(20)->Arg(40)->Arg(99));
 FAMILY(circuits, complete_digraph, Name("circuits/complete")->Arg(99));
 FAMILY(circuits, ring_into_clique, Name("circuits/ring_into_clique")->Arg(20)->Arg(40)->Arg(99));
-FAMILY(circuits, ring_through_clique, Name("circuits/ring_through_clique")->Arg(20)->Arg(24));
+FAMILY(circuits, ring_through_clique, Name("circuits/ring_through_clique")->Arg(20)->Arg(24)->Arg(99));
+FAMILY(circuits, ring_through_clique_twice, Name("circuits/ring_through_clique_twice")->Arg(20)->Arg(24));
 
 FAMILY(plain, complete_acyclic, Name("plain/acyclic")->Arg(16)->Arg(20));
 FAMILY(plain, acyclic_plus_back_arc, Name("plain/acyclic_back")->Arg(16)->Arg(20)->Arg(24));
@@ -71,6 +72,7 @@ FAMILY(plain, random50, Name("plain/random50")->Arg(12)->Arg(14));
 FAMILY(plain, complete_digraph, Name("plain/complete")->Arg(99));
 FAMILY(plain, ring_into_clique, Name("plain/ring_into_clique")->Arg(20));
 FAMILY(plain, ring_through_clique, Name("plain/ring_through_clique")->Arg(20)->Arg(24));
+FAMILY(plain, ring_through_clique_twice, Name("plain/ring_through_clique_twice")->Arg(20)->Arg(24));
 
 GraphStore chain(int n) {
     GraphStore g;

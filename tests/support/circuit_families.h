@@ -70,13 +70,25 @@ inline GraphStore ring_into_clique(int n) {
 
 // The same with an arc back from the clique's last vertex to the ring's
 // first: the clique's vertices now lie on many circuits through the ring,
-// but a path still comes into the clique through its first vertex and so
-// meets the others only on the 15 circuits that avoid it. They never fill,
-// every path of the ring reaches them, and the search still walks the
-// ring's paths: the longest search found.
+// but every path from a ring vertex to them goes through the clique's first
+// vertex, so they are only met on the 15 circuits that avoid it.
 inline GraphStore ring_through_clique(int n) {
     GraphStore g = ring_into_clique(n);
     g.Mat_Adj[n][1] = 1;
+    return g;
+}
+
+// The same again, the odd ring vertices entering the clique at its first
+// vertex and the even ones at its second: a path meets the clique's other
+// vertices only on circuits that avoid the entry it took, never on those
+// through both entries, which no vertex on the way to them rules out. The
+// search still walks the ring's paths: the longest search found.
+inline GraphStore ring_through_clique_twice(int n) {
+    GraphStore g = ring_through_clique(n);
+    for (int i = 2; i <= n - 5; i += 2) {
+        g.Mat_Adj[i][n - 4] = 0;
+        g.Mat_Adj[i][n - 3] = 1;
+    }
     return g;
 }
 
@@ -96,6 +108,7 @@ inline const std::vector<Family>& circuit_families() {
         {"complete", complete_digraph},
         {"ring_into_clique", ring_into_clique},
         {"ring_through_clique", ring_through_clique},
+        {"ring_through_clique_twice", ring_through_clique_twice},
     };
     return families;
 }

@@ -41,6 +41,7 @@ TEST_F(CircuitsSpeedTest, NinetyNineVerticesAreAnsweredWithoutTheProgressWindow)
         {"random50", "5185+", "1--->2--->3--->4--->1", "1--->2--->3--->9--->6--->1"},
         {"complete", "4851", "1--->2--->1", "1--->7--->1"},
         {"ring_into_clique", "246+", around_to(93), around_to(93, {90})},
+        {"ring_through_clique", "189+", around_to(93), around_to(99, {93, 94, 97})},
     };
     // As the real progress window waits; a search that lasts is cancelled
     // and fails the test rather than hold it up.
