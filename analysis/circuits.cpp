@@ -258,16 +258,16 @@ private:
     // Whether the branch that goes on from the path to i, which does not
     // close, can store anything: some walk from i off the path, going
     // through vertices that do not close, must reach a vertex that closes
-    // (while the start is not settled), have an arc to a path vertex not
-    // settled, which it meets, or enter an unsettled vertex that a path can
-    // meet itself on among the vertices off the path that do not close. Each
-    // of these is a record the walk reaches (a closed path ends at once; a
-    // meet does not stop the path), and every record of the branch is one of
-    // them, so a branch that fails the test stores nothing and turns nothing
-    // away. The walk does not go into a vertex whose branch was walked once
-    // and that reaches neither the path nor i (see first_walk): a walk
-    // through it meets nothing new, unless it meets a vertex on its way in,
-    // which the walk looks at on its way.
+    // (while the start is not quiet), have an arc to a path vertex that is
+    // not quiet, which it meets, or enter a vertex, not quiet, that a path
+    // can meet itself on among the vertices off the path that do not close.
+    // Each of these is a record the walk reaches (a closed path ends at once;
+    // a meet does not stop the path), and every record of the branch is one
+    // of them, so a branch that fails the test stores nothing and turns
+    // nothing away. The walk does not go into a vertex whose branch was
+    // walked once and that reaches neither the path nor i (see first_walk):
+    // a walk through it meets nothing new, unless it meets a vertex on its
+    // way in, which the walk looks at on its way.
     bool worth_entering(int i) {
         VertexSet off_path = all_.without(path_);
         off_path.remove(i);
@@ -305,10 +305,10 @@ private:
 
     // The same test for all the successors of the path's end f at once, by
     // walking back from where a record may be made: the vertices that close
-    // (while the start is not settled), those with an arc to an unsettled
-    // path vertex, and the unsettled vertices a path can meet itself on.
+    // (while the start is not quiet), those with an arc to a path vertex not
+    // quiet, and the vertices not quiet that a path can meet itself on.
     // Worked out for the path without its next vertex, it holds every vertex
-    // whose branch passes the test, and it stays so while vertices settle
+    // whose branch passes the test, and it stays so while vertices turn quiet
     // and branches are walked, as both only take records away.
     VertexSet live_successors(int f) {
         const VertexSet off_path = all_.without(path_);
