@@ -440,6 +440,7 @@ private:
         return true;
     }
     static constexpr int kLookAfter = 16;
+    static constexpr int kLookAtMost = 1000;
 
     // The vertices on every path from the start to v through vertices that do
     // not close, v and the start included; all of them when there is none.
@@ -481,6 +482,7 @@ private:
         path[0] = static_cast<Int16>(x);
         poly[0] = static_cast<std::uint64_t>(x);
         int circuits = 0;
+        int unstored = 0;
         if (successors_[x].has(x) && (++circuits, !stored(path.data(), 1, poly[0]))) return false;
         VertexSet ends = predecessors_[x] & within;
         ends.remove(x);
@@ -499,8 +501,16 @@ private:
             path[depth] = static_cast<Int16>(j);
             poly[depth] = poly[depth - 1] * kBase + static_cast<std::uint64_t>(j);
             on.add(j);
-            if (ends.has(j) && (++circuits > kCircuitCapacity || !stored(path.data(), depth + 1, poly[depth])))
-                return false;
+            if (ends.has(j) && !stored(path.data(), depth + 1, poly[depth])) {
+                // A circuit the start cannot reach x around, without going
+                // through it, is never met in this start.
+                if (++unstored > kLookAtMost) return false;
+                VertexSet around = on;
+                around.remove(x);
+                steps_ += 8;
+                if (reach(single(s_), all_.without(closers_ | around), successors_.data()).has(x)) return false;
+            }
+            if (ends.has(j) && ++circuits > kLookAtMost) return false;
             steps_ += 8;
             children[depth] = successors_[j] & reach(ends.without(on), within.without(on), predecessors_.data());
         }

@@ -61,7 +61,8 @@ FAMILY(circuits, random50, Name("circuits/random50")->Arg(20)->Arg(40)->Arg(99))
 FAMILY(circuits, complete_digraph, Name("circuits/complete")->Arg(99));
 FAMILY(circuits, ring_into_clique, Name("circuits/ring_into_clique")->Arg(20)->Arg(40)->Arg(99));
 FAMILY(circuits, ring_through_clique, Name("circuits/ring_through_clique")->Arg(20)->Arg(24)->Arg(99));
-FAMILY(circuits, ring_through_clique_twice, Name("circuits/ring_through_clique_twice")->Arg(20)->Arg(24));
+FAMILY(circuits, ring_through_clique_twice, Name("circuits/ring_through_clique_twice")->Arg(20)->Arg(24)->Arg(99));
+FAMILY(circuits, ring_through_clique_midway, Name("circuits/ring_through_clique_midway")->Arg(20)->Arg(30)->Arg(40));
 
 FAMILY(plain, complete_acyclic, Name("plain/acyclic")->Arg(16)->Arg(20));
 FAMILY(plain, acyclic_plus_back_arc, Name("plain/acyclic_back")->Arg(16)->Arg(20)->Arg(24));
@@ -73,6 +74,7 @@ FAMILY(plain, complete_digraph, Name("plain/complete")->Arg(99));
 FAMILY(plain, ring_into_clique, Name("plain/ring_into_clique")->Arg(20));
 FAMILY(plain, ring_through_clique, Name("plain/ring_through_clique")->Arg(20)->Arg(24));
 FAMILY(plain, ring_through_clique_twice, Name("plain/ring_through_clique_twice")->Arg(20)->Arg(24));
+FAMILY(plain, ring_through_clique_midway, Name("plain/ring_through_clique_midway")->Arg(20)->Arg(24));
 
 GraphStore chain(int n) {
     GraphStore g;

@@ -374,6 +374,7 @@ TEST(Circuits, SameRecordsLinesAndCountAsThePlainAnalysisOnEveryFamily) {
         {"ring_into_clique", {7, 12, 18}},
         {"ring_through_clique", {7, 12, 18}},
         {"ring_through_clique_twice", {8, 12, 18}},
+        {"ring_through_clique_midway", {9, 14, 20}},
     };
     auto ref = std::make_unique<reference::Circuits>();
     Comparison c;
@@ -441,7 +442,7 @@ TEST(Circuits, ACancelledSearchStopsWithinATenthOfASecondAndLeavesTheStateAsItWa
     const CircuitTables* before_line = &st.tables();
 
     // The longest search found: it walks every path of the ring from vertex 1.
-    const GraphStore hard = ring_through_clique_twice(60);
+    const GraphStore hard = ring_through_clique_midway(60);
     SearchControl control;
     CircuitOutcome out;
     bool finished = true;

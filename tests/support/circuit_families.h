@@ -81,14 +81,26 @@ inline GraphStore ring_through_clique(int n) {
 // The same again, the odd ring vertices entering the clique at its first
 // vertex and the even ones at its second: a path meets the clique's other
 // vertices only on circuits that avoid the entry it took, never on those
-// through both entries, which no vertex on the way to them rules out. The
-// search still walks the ring's paths: the longest search found.
+// through both entries.
 inline GraphStore ring_through_clique_twice(int n) {
     GraphStore g = ring_through_clique(n);
     for (int i = 2; i <= n - 5; i += 2) {
         g.Mat_Adj[i][n - 4] = 0;
         g.Mat_Adj[i][n - 3] = 1;
     }
+    return g;
+}
+
+// As ring_through_clique, but the arc back from the clique goes to the
+// middle of the ring. The clique's first vertex lies on circuits through
+// the ring's second half, which a path meets only once the search has come
+// back to before the middle; until then it holds no more than the clique's
+// own circuits, and every path of the ring's second half may still give it
+// a new record: the search walks them for each path of the first half, the
+// longest search found.
+inline GraphStore ring_through_clique_midway(int n) {
+    GraphStore g = ring_into_clique(n);
+    g.Mat_Adj[n][(n - 5) / 2] = 1;
     return g;
 }
 
@@ -109,6 +121,7 @@ inline const std::vector<Family>& circuit_families() {
         {"ring_into_clique", ring_into_clique},
         {"ring_through_clique", ring_through_clique},
         {"ring_through_clique_twice", ring_through_clique_twice},
+        {"ring_through_clique_midway", ring_through_clique_midway},
     };
     return families;
 }

@@ -10,12 +10,13 @@
 namespace graphe::testing {
 namespace {
 
-// The line of the circuit 1, 2, ..., last, 1 without the vertices skipped.
-std::string around_to(int last, std::initializer_list<int> skipped = {}) {
+// The line of the circuit 1, 2, ..., last, then `tail`, then 1, without the
+// vertices skipped.
+std::string around_to(int last, std::initializer_list<int> skipped = {}, const std::string& tail = "") {
     std::string line = "1";
     for (int v = 2; v <= last; ++v)
         if (std::find(skipped.begin(), skipped.end(), v) == skipped.end()) line += "--->" + std::to_string(v);
-    return line + "--->1";
+    return line + tail + "--->1";
 }
 
 class CircuitsSpeedTest : public WindowTest {};
@@ -42,6 +43,7 @@ TEST_F(CircuitsSpeedTest, NinetyNineVerticesAreAnsweredWithoutTheProgressWindow)
         {"complete", "4851", "1--->2--->1", "1--->7--->1"},
         {"ring_into_clique", "246+", around_to(93), around_to(93, {90})},
         {"ring_through_clique", "189+", around_to(93), around_to(99, {93, 94, 97})},
+        {"ring_through_clique_twice", "189+", around_to(93), around_to(92, {}, "--->96--->95--->98--->99")},
     };
     // As the real progress window waits; a search that lasts is cancelled
     // and fails the test rather than hold it up.

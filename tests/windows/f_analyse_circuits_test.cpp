@@ -17,11 +17,11 @@ namespace {
 
 class CircuitsTabTest : public WindowTest {
 protected:
-    // The longest search found (see ring_through_clique_twice): far too many
-    // paths to end.
+    // The longest search found (see ring_through_clique_midway): its first
+    // start alone lasts long after the search is cancelled.
     void endless_graph() {
         GraphStore& g = app->store();
-        const GraphStore hard = ring_through_clique_twice(40);
+        const GraphStore hard = ring_through_clique_midway(40);
         g.Nb_Sommets = hard.Nb_Sommets;
         g.Mat_Adj = hard.Mat_Adj;
     }
