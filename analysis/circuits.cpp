@@ -422,12 +422,13 @@ private:
     }
 
     // A vertex that keeps branches alive may already hold every circuit it
-    // can get in this start: every path from the start to it goes through
-    // its dominators, so a record under it is a circuit through it that
-    // avoids them, the start and the vertices that close. Once it has kept
-    // branches alive often, and has stored something since it was last
-    // looked at, those circuits are listed and looked up. True when it holds
-    // them all: nothing under it can change anything until the next start.
+    // can get in this start. A record under it is a circuit through it met
+    // by a path from the start, so the circuit avoids the start, the
+    // vertices that close and the path that led to it, hence the vertices on
+    // every such path (its dominators). Once it has kept branches alive
+    // often, and has stored something since it was last looked at, those
+    // circuits are listed and looked up. True when it holds them all:
+    // nothing under it can change anything until the next start.
     bool quiet_for_start(int x) {
         if (x == s_ || ++keeps_alive_[x] < kLookAfter) return false;
         keeps_alive_[x] = 0;
@@ -469,8 +470,9 @@ private:
         return dominators_[v];
     }
 
-    // Whether every elementary circuit through x inside `within` is stored
-    // under x. More than x can hold never are.
+    // Whether x holds every elementary circuit through it inside `within`
+    // that the start can reach x around. Past kLookAtMost circuits it gives
+    // up and says no.
     bool holds_every_circuit(int x, const VertexSet& within) {
         const auto stored = [&](const Int16* first, int n, std::uint64_t poly) {
             const std::uint64_t k = hash_key(poly * kBase + static_cast<std::uint64_t>(x), x, n + 1);
