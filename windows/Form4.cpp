@@ -5,7 +5,6 @@
 
 #include "entry/adjacency_matrix.h"
 #include "model/valeur_texte.h"
-#include "windows/toolkit/application.h"
 #include "windows/toolkit/cell_grid.h"
 #include "windows/toolkit/layout.h"
 
@@ -21,17 +20,19 @@ void show_cell(CellGrid* grid, int row, int col, const CellLook& look) {
 
 }  // namespace
 
-Form4::Form4(GraphApplication& app) : QWidget(nullptr), app_(app) {
+Form4::Form4(GraphStore& store) : QWidget(nullptr), store_(store) {
+    setObjectName("Form4");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs("Remplissage par matrice..."));
     set_background(this, QColor(192, 192, 192));
     move(px(1590), px(1590));
     set_client_size(this, kDesignWidth, kDesignHeight);
 
-    Label1 = make_label(this, "Remplissage de la matrice...", 120, 240, 2295, 375);
+    Label1 = make_label(this, "Label1", "Remplissage de la matrice...", 120, 240, 2295, 375);
     Matrice = new CellGrid(this);
+    Matrice->setObjectName("Matrice");
     place(Matrice, 240, 840, 3855, 2175);
-    b_revenir = make_button(this, "<---    &Retour       ", 3120, 240, 1455, 375);
+    b_revenir = make_button(this, "b_revenir", "<---    &Retour       ", 3120, 240, 1455, 375);
     set_tab_order({Matrice, b_revenir});
 
     connect(Matrice, &CellGrid::clicked, this, &Form4::Matrice_Click);
@@ -40,7 +41,7 @@ Form4::Form4(GraphApplication& app) : QWidget(nullptr), app_(app) {
 }
 
 void Form4::Form_Load() {
-    const GraphStore& g = app_.store();
+    const GraphStore& g = store_;
     const int n = g.Nb_Sommets;
     Matrice->set_size(n + 1, n + 1);
     const GridSizes sizes = grid_sizes(n, kDesignWidth, kDesignHeight);
@@ -58,10 +59,10 @@ void Form4::Form_Load() {
 void Form4::Matrice_Click() {
     const int row = Matrice->Row();
     const int col = Matrice->Col();
-    if (auto look = toggle_arc(app_.store(), row, col, utf8(Matrice->cell_text(row, col))))
+    if (auto look = toggle_arc(store_, row, col, utf8(Matrice->cell_text(row, col))))
         show_cell(Matrice, row, col, *look);
 }
 
-void Form4::b_revenir_Click() { app_.return_to_menu(this); }
+void Form4::b_revenir_Click() { emit requestMenu(); }
 
 }  // namespace graphe

@@ -6,26 +6,24 @@
 #include "analysis/analysis_state.h"
 #include "analysis/max_path.h"
 #include "windows/f_analyse.h"
-#include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/message_boxes.h"
 
 namespace graphe {
 
-void f_analyse::b_remplire_Click() { app_.show_value_editor(); }
+void f_analyse::b_remplire_Click() { emit requestValueEditor(); }
 
 void f_analyse::b_maximum_Click() {
-    const MaxPathOutcome out = max_path(app_.store(), state_.levels, utf8(Text17->text()), utf8(Text18->text()));
+    const MaxPathOutcome out = max_path(store_, state_.levels, utf8(Text17->text()), utf8(Text18->text()));
     if (out.message) {
-        app_.tell(this, out.message);
+        tell(boxes_, this, out.message);
         return;
     }
     QLineEdit* fields[kShownPaths] = {Text19, Text20, Text21};
     for (int p = 0; p < kShownPaths; ++p) fields[p]->setText(qs(out.Res_Chemins[p]));
 }
 
-void f_analyse::b_minimum_Click() {
-    app_.tell(this, min_path(app_.store(), utf8(Text17->text()), utf8(Text18->text())));
-}
+void f_analyse::b_minimum_Click() { tell(boxes_, this, min_path(store_, utf8(Text17->text()), utf8(Text18->text()))); }
 
 void f_analyse::Text17_LostFocus() { check_vertex_field(Text17); }
 void f_analyse::Text18_LostFocus() { check_vertex_field(Text18); }
@@ -36,10 +34,10 @@ void f_analyse::check_vertex_field(QLineEdit* field) {
     // no leave.
     QWidget* next = QApplication::focusWidget();
     if (checking_vertex_ || !next || next->window() != this) return;
-    const MaybeMessage message = range_check_on_leave(app_.store(), utf8(field->text()));
+    const MaybeMessage message = range_check_on_leave(store_, utf8(field->text()));
     if (!message) return;
     checking_vertex_ = true;
-    app_.tell(this, message);
+    tell(boxes_, this, message);
     field->setFocus();
     checking_vertex_ = false;
     // A button clicked away from the field still gets its press once the box

@@ -7,7 +7,6 @@
 
 #include "entry/value_editor.h"
 #include "model/valeur_texte.h"
-#include "windows/toolkit/application.h"
 #include "windows/toolkit/cell_grid.h"
 #include "windows/toolkit/layout.h"
 
@@ -26,17 +25,19 @@ void show_cell(CellGrid* grid, int row, int col, const CellLook& look) {
 
 }  // namespace
 
-f_matrice::f_matrice(GraphApplication& app) : QWidget(nullptr), app_(app), state_(app.value_editor_state()) {
+f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullptr), store_(store), state_(state) {
+    setObjectName("f_matrice");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs("Remplissage de la matrice..."));
     set_client_size(this, kDesignWidth, kDesignHeight);
 
-    b_menu = make_button(this, "<---   &Retour       ", 2880, 360, 1455, 375);
-    b_r_a_z = make_button(this, "Remise à &Zero", 4440, 360, 1455, 375);
-    Label1 = make_label(this, "Label1", 240, 360, 2055, 375);
+    b_menu = make_button(this, "b_menu", "<---   &Retour       ", 2880, 360, 1455, 375);
+    b_r_a_z = make_button(this, "b_r_a_z", "Remise à &Zero", 4440, 360, 1455, 375);
+    Label1 = make_label(this, "Label1", "Label1", 240, 360, 2055, 375);
     Matrice = new CellGrid(this);
+    Matrice->setObjectName("Matrice");
     place(Matrice, kGridLeft, kGridTop, 2895, 1815);
-    Text1 = make_text_box(this, 4920, 1440, 375, 285, 2);
+    Text1 = make_text_box(this, "Text1", 4920, 1440, 375, 285, 2);
     Text1->hide();
 
     connect(Matrice, &CellGrid::clicked, this, &f_matrice::Matrice_Click);
@@ -48,13 +49,13 @@ f_matrice::f_matrice(GraphApplication& app) : QWidget(nullptr), app_(app), state
 
 void f_matrice::Form_Load() {
     fill_grid();
-    const GridSizes sizes = grid_sizes(app_.store().Nb_Sommets, kDesignWidth, kDesignHeight);
+    const GridSizes sizes = grid_sizes(store_.Nb_Sommets, kDesignWidth, kDesignHeight);
     set_client_size(this, sizes.client_width, sizes.client_height);
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
 }
 
 void f_matrice::fill_grid() {
-    const GraphStore& g = app_.store();
+    const GraphStore& g = store_;
     const int n = g.Nb_Sommets;
     Text1->resize(px(kCellTwips), px(kCellTwips));
     Matrice->set_size(n + 1, n + 1);
@@ -68,8 +69,7 @@ void f_matrice::fill_grid() {
 }
 
 void f_matrice::Matrice_Click() {
-    const ValueClick click =
-        value_grid_click(app_.store(), state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text()));
+    const ValueClick click = value_grid_click(store_, state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text()));
     if (click.committed) show_cell(Matrice, click.committed->row, click.committed->col, click.committed->look);
     if (click.empty_box) Text1->clear();
     box_shown_ = true;
@@ -108,7 +108,7 @@ void f_matrice::Form_Click() {
 }
 
 void f_matrice::b_r_a_z_Click() {
-    reset_values(app_.store());
+    reset_values(store_);
     // The window keeps the size its opening gave it: sizing it again would
     // grow or shrink it at every reset (at 11 vertices one reset leaves this
     // button outside the window).

@@ -9,7 +9,7 @@ class QPushButton;
 namespace graphe {
 
 class CellGrid;
-class GraphApplication;
+struct GraphStore;
 struct ValueEditorState;
 
 // The value editor: a click on a cell puts Text1 over it; what is typed there
@@ -17,13 +17,7 @@ struct ValueEditorState;
 class f_matrice : public QWidget {
     Q_OBJECT
 public:
-    explicit f_matrice(GraphApplication& app);
-
-    QPushButton* b_menu;
-    QPushButton* b_r_a_z;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    CellGrid* Matrice;
+    f_matrice(GraphStore& store, ValueEditorState& state);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -38,11 +32,17 @@ private:
     void fill_grid();
     void place_text_box();
 
-    GraphApplication& app_;
+    GraphStore& store_;
     ValueEditorState& state_;
     bool background_pressed_ = false;
     // Text1 is over the last clicked cell (shown when that cell is in view).
     bool box_shown_ = false;
+
+    QPushButton* b_menu;
+    QPushButton* b_r_a_z;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    CellGrid* Matrice;
 };
 
 }  // namespace graphe

@@ -25,9 +25,10 @@ void set_background(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
-QLabel* make_label(QWidget* parent, std::string_view caption, int left, int top, int width, int height,
-                   bool single_border) {
+QLabel* make_label(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                   int height, bool single_border) {
     auto* label = new QLabel(qs(caption), parent);
+    label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (single_border) {
@@ -38,23 +39,28 @@ QLabel* make_label(QWidget* parent, std::string_view caption, int left, int top,
     return label;
 }
 
-QPushButton* make_button(QWidget* parent, std::string_view caption, int left, int top, int width, int height) {
+QPushButton* make_button(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                         int height) {
     auto* button = new QPushButton(qs(caption), parent);
+    button->setObjectName(name);
     button->setAutoDefault(false);
     place(button, left, top, width, height);
     return button;
 }
 
-QLineEdit* make_text_box(QWidget* parent, int left, int top, int width, int height, int max_length) {
+QLineEdit* make_text_box(QWidget* parent, const char* name, int left, int top, int width, int height, int max_length) {
     auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
     if (max_length > 0) box->setMaxLength(max_length);
     box->setTextMargins(0, 0, 0, 0);
     place(box, left, top, width, height);
     return box;
 }
 
-QGroupBox* make_frame(QWidget* parent, std::string_view caption, int left, int top, int width, int height) {
+QGroupBox* make_frame(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                      int height) {
     auto* frame = new QGroupBox(qs(caption), parent);
+    frame->setObjectName(name);
     place(frame, left, top, width, height);
     return frame;
 }

@@ -36,13 +36,17 @@ void place(QWidget* w, int left, int top, int width, int height);
 void set_client_size(QWidget* window, int width, int height);
 void set_background(QWidget* w, const QColor& colour);
 
-// Controls as the windows are designed: captions are shown as written, an
-// '&' in a button's caption marks its access key.
-QLabel* make_label(QWidget* parent, std::string_view caption, int left, int top, int width, int height,
-                   bool single_border = false);
-QPushButton* make_button(QWidget* parent, std::string_view caption, int left, int top, int width, int height);
-QLineEdit* make_text_box(QWidget* parent, int left, int top, int width, int height, int max_length = 0);
-QGroupBox* make_frame(QWidget* parent, std::string_view caption, int left, int top, int width, int height);
+// Controls as the windows are designed: each is given its design name as
+// object name, captions are shown as written, an '&' in a button's caption
+// marks its access key.
+QLabel* make_label(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                   int height, bool single_border = false);
+QPushButton* make_button(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                         int height);
+QLineEdit* make_text_box(QWidget* parent, const char* name, int left, int top, int width, int height,
+                         int max_length = 0);
+QGroupBox* make_frame(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                      int height);
 
 // Long runs of dashes are wider in this font than in the one the windows
 // were drawn for: such a caption closes up its letters (down to 80%) to fit.
