@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/graph_store.h"
 
@@ -20,6 +21,26 @@ struct CellLook {
     bool operator==(const CellLook&) const = default;
 };
 
+// A control's place as designed, in twips from the corner of its window's
+// client area.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+};
+
+// What the sizing of a matrix window needs of its design: its client area
+// and where its grid stands (the grid's size follows the vertex count).
+struct MatrixWindowDesign {
+    int client_width = 0;
+    int client_height = 0;
+    TwipsRect grid;
+};
+
 // The window's client area and the grid's size, in twips, once a matrix
 // window has loaded with n vertices.
 struct GridSizes {
@@ -34,15 +55,16 @@ struct GridSizes {
 // The sizing rule states outer window sizes, Qt sets client sizes: the frame
 // is taken as constant, so a growth or shrink is applied to the client as it
 // stands, and the outer 8000 x 8000 of a large graph becomes a client of
-// 8000 x 8000 less a typical border and title bar (120 x 405 twips), in which
-// the 7000 x 6500 grid fits.
+// 8000 x 8000 less a typical border and title bar (120 x 405 twips).
 inline constexpr int kFrameAllowanceWidth = 120;
 inline constexpr int kFrameAllowanceHeight = 405;
 
-GridSizes grid_sizes(int n, int design_client_width, int design_client_height);
+GridSizes grid_sizes(int n, const MatrixWindowDesign& design);
 
 // Form4's cell (i, j): the arc i -> j.
 CellLook adjacency_cell(const GraphStore& g, int i, int j);
+// Every cell of Form4's grid, row by row: (i, j) at (i - 1) * n + (j - 1).
+std::vector<CellLook> adjacency_cells(const GraphStore& g);
 
 // Click of Form4's grid on cell (row, col), which shows cell_text: the arc
 // row -> col is switched and given the value 1 or 0. Returns the cell's new

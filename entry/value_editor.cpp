@@ -12,6 +12,14 @@ CellLook value_cell(const GraphStore& g, int row, int col) {
     return {"0", false};
 }
 
+std::vector<CellLook> value_cells(const GraphStore& g) {
+    std::vector<CellLook> cells;
+    cells.reserve(static_cast<std::size_t>(g.Nb_Sommets) * static_cast<std::size_t>(g.Nb_Sommets));
+    for (int i = 1; i <= g.Nb_Sommets; ++i)
+        for (int j = 1; j <= g.Nb_Sommets; ++j) cells.push_back(value_cell(g, i, j));
+    return cells;
+}
+
 ValueClick value_grid_click(GraphStore& g, ValueEditorState& s, int row, int col, std::string_view box_text) {
     ValueClick out;
     if (row < 1 || col < 1) return out;  // a header is no cell: nothing is remembered
@@ -44,7 +52,8 @@ BoxPlace box_place(int row, int col, int scroll_left, int scroll_top) {
     // is 3 pixels high, too small to read), and moved with the grid's
     // scrolling (else, from 28 vertices on, the box of a scrolled-to cell
     // lands below the grid, outside the window).
-    return {col * kCellTwips + 410 - scroll_left, row * kCellTwips + 1230 - scroll_top, kCellTwips, kCellTwips};
+    return {kValueGrid.left + kBoxOffsetLeft + col * kCellTwips - scroll_left,
+            kValueGrid.top + kBoxOffsetTop + row * kCellTwips - scroll_top, kCellTwips, kCellTwips};
 }
 
 }  // namespace graphe

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "entry/adjacency_matrix.h"
 #include "model/graph_store.h"
@@ -15,8 +16,16 @@ struct ValueEditorState {
     Int16 Derniere_Colonne = 0;
 };
 
+// Where f_matrice's grid stands as designed.
+inline constexpr TwipsRect kValueGrid{360, 1200, 2895, 1815};
+// The box stands this far right of and below the corner of its cell.
+inline constexpr int kBoxOffsetLeft = 50;
+inline constexpr int kBoxOffsetTop = 30;
+
 // f_matrice's cell (row, col): the value of the arc row -> col.
 CellLook value_cell(const GraphStore& g, int row, int col);
+// Every cell of f_matrice's grid, row by row: (i, j) at (i - 1) * n + (j - 1).
+std::vector<CellLook> value_cells(const GraphStore& g);
 
 struct CellUpdate {
     int row = 0;

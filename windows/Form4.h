@@ -7,11 +7,11 @@ class QPushButton;
 
 namespace graphe {
 
-class CellGrid;
+class MatrixGrid;
 struct GraphStore;
 
-// Entry by adjacency matrix: a click on a cell switches the arc from the
-// row's vertex to the column's.
+// Entry by adjacency matrix: a click on a cell, or Space or Enter on the
+// current cell, switches the arc from the row's vertex to the column's.
 class Form4 : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +19,9 @@ public:
 
 signals:
     void requestMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -28,7 +31,7 @@ private:
     GraphStore& store_;
 
     QLabel* Label1;
-    CellGrid* Matrice;
+    MatrixGrid* Matrice;
     QPushButton* b_revenir;
 };
 

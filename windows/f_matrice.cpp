@@ -6,22 +6,16 @@
 #include <QPushButton>
 
 #include "entry/value_editor.h"
-#include "model/valeur_texte.h"
-#include "windows/toolkit/cell_grid.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/matrix_grid.h"
 
 namespace graphe {
 namespace {
 
-constexpr int kDesignWidth = 6990;
-constexpr int kDesignHeight = 6525;
-constexpr int kGridLeft = 360;
-constexpr int kGridTop = 1200;
-static_assert(CellGrid::kCellTwips == kCellTwips, "the box is placed in whole cells of the grid");
-
-void show_cell(CellGrid* grid, int row, int col, const CellLook& look) {
-    grid->set_cell(row, col, qs(look.text), look.marked ? light_blue() : window_background());
-}
+constexpr TwipsRect kb_menu{2880, 360, 1455, 375};
+constexpr TwipsRect kb_r_a_z{4440, 360, 1455, 375};
+constexpr TwipsRect kLabel1{240, 360, 2055, 375};
+constexpr MatrixWindowDesign kDesign{6990, 6525, kValueGrid};
 
 }  // namespace
 
@@ -29,19 +23,21 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
     setObjectName("f_matrice");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs("Remplissage de la matrice..."));
-    set_client_size(this, kDesignWidth, kDesignHeight);
+    set_client_size(this, kDesign.client_width, kDesign.client_height);
 
-    b_menu = make_button(this, "b_menu", "<---   &Retour       ", 2880, 360, 1455, 375);
-    b_r_a_z = make_button(this, "b_r_a_z", "Remise à &Zero", 4440, 360, 1455, 375);
-    Label1 = make_label(this, "Label1", "Label1", 240, 360, 2055, 375);
-    Matrice = new CellGrid(this);
+    b_menu =
+        make_button(this, "b_menu", "<---   &Retour       ", kb_menu.left, kb_menu.top, kb_menu.width, kb_menu.height);
+    b_r_a_z =
+        make_button(this, "b_r_a_z", "Remise à &Zero", kb_r_a_z.left, kb_r_a_z.top, kb_r_a_z.width, kb_r_a_z.height);
+    Label1 = make_label(this, "Label1", "Label1", kLabel1.left, kLabel1.top, kLabel1.width, kLabel1.height);
+    Matrice = new MatrixGrid(this);
     Matrice->setObjectName("Matrice");
-    place(Matrice, kGridLeft, kGridTop, 2895, 1815);
+    place(Matrice, kValueGrid);
     Text1 = make_text_box(this, "Text1", 4920, 1440, 375, 285, 2);
     Text1->hide();
 
-    connect(Matrice, &CellGrid::clicked, this, &f_matrice::Matrice_Click);
-    connect(Matrice, &CellGrid::scrolled, this, &f_matrice::place_text_box);
+    connect(Matrice, &MatrixGrid::cellClicked, this, &f_matrice::Matrice_Click);
+    connect(Matrice, &MatrixGrid::scrolled, this, &f_matrice::place_text_box);
     connect(b_r_a_z, &QPushButton::clicked, this, &f_matrice::b_r_a_z_Click);
     connect(b_menu, &QPushButton::clicked, this, &f_matrice::b_menu_Click);
     Form_Load();
@@ -49,28 +45,19 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
 
 void f_matrice::Form_Load() {
     fill_grid();
-    const GridSizes sizes = grid_sizes(store_.Nb_Sommets, kDesignWidth, kDesignHeight);
+    const GridSizes sizes = grid_sizes(store_.Nb_Sommets, kDesign);
     set_client_size(this, sizes.client_width, sizes.client_height);
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
 }
 
 void f_matrice::fill_grid() {
-    const GraphStore& g = store_;
-    const int n = g.Nb_Sommets;
     Text1->resize(px(kCellTwips), px(kCellTwips));
-    Matrice->set_size(n + 1, n + 1);
-    for (int j = 1; j <= n; ++j) {
-        const QString number = qs(integer_text(j));
-        Matrice->set_cell(0, j, number);
-        Matrice->set_cell(j, 0, number);
-        for (int i = 1; i <= n; ++i) show_cell(Matrice, j, i, value_cell(g, j, i));
-    }
-    Matrice->set_current(n, n);
+    Matrice->load(store_.Nb_Sommets, value_cells(store_));
 }
 
 void f_matrice::Matrice_Click() {
     const ValueClick click = value_grid_click(store_, state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text()));
-    if (click.committed) show_cell(Matrice, click.committed->row, click.committed->col, click.committed->look);
+    if (click.committed) Matrice->show_cell(click.committed->row, click.committed->col, click.committed->look);
     if (click.empty_box) Text1->clear();
     box_shown_ = true;
     place_text_box();
@@ -81,9 +68,9 @@ void f_matrice::place_text_box() {
     const BoxPlace b = box_place(state_.Derniere_Ligne, state_.Derniere_Colonne, Matrice->scroll_left_twips(),
                                  Matrice->scroll_top_twips());
     // Within the grid a length is whole cells of 16 pixels, not 250 / 15.
-    Text1->setGeometry(px(kGridLeft) + CellGrid::measure_px(b.left - kGridLeft),
-                       px(kGridTop) + CellGrid::measure_px(b.top - kGridTop), CellGrid::measure_px(b.width),
-                       CellGrid::measure_px(b.height));
+    Text1->setGeometry(px(kValueGrid.left) + MatrixGrid::measure_px(b.left - kValueGrid.left),
+                       px(kValueGrid.top) + MatrixGrid::measure_px(b.top - kValueGrid.top),
+                       MatrixGrid::measure_px(b.width), MatrixGrid::measure_px(b.height));
     // A cell scrolled out of view takes its box along: else the box would
     // float over the headers, the buttons or the window's edge.
     Text1->setVisible(box_shown_ && Matrice->cell_in_view(state_.Derniere_Ligne, state_.Derniere_Colonne));

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace graphe {
 
-class CellGrid;
+class MatrixGrid;
 struct GraphStore;
 struct ValueEditorState;
 
@@ -42,7 +42,7 @@ private:
     QPushButton* b_r_a_z;
     QLabel* Label1;
     QLineEdit* Text1;
-    CellGrid* Matrice;
+    MatrixGrid* Matrice;
 };
 
 }  // namespace graphe

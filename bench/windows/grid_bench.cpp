@@ -9,8 +9,8 @@
 #include "tests/support/window_test_support.h"
 #include "windows/Form4.h"
 #include "windows/f_matrice.h"
-#include "windows/toolkit/cell_grid.h"
 #include "windows/toolkit/look.h"
+#include "windows/toolkit/matrix_grid.h"
 
 namespace graphe {
 namespace {
@@ -46,7 +46,7 @@ void measure_opening(benchmark::State& state, Open open) {
     PaintCounter counter;
     for (auto _ : state) {
         QWidget* w = open(app);
-        w->findChild<CellGrid*>()->viewport()->installEventFilter(&counter);
+        w->findChild<MatrixGrid*>()->viewport()->installEventFilter(&counter);
         w->show();
         QApplication::processEvents();
         state.PauseTiming();

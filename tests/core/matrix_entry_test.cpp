@@ -9,27 +9,31 @@ using namespace graphe;
 
 namespace {
 
-struct SizingCase {
-    int n;
-    GridSizes form4;  // design client 5985 x 3930
-};
+// The two matrix windows as designed.
+const MatrixWindowDesign kForm4{5985, 3930, {240, 840, 3855, 2175}};
+const MatrixWindowDesign kEditor{6990, 6525, {360, 1200, 2895, 1815}};
 
 TEST(GridSizes, FollowTheVertexCount) {
-    const SizingCase cases[] = {
-        {10, {5985, 3930, 2850, 2850}},               // window unchanged
-        {11, {5985 - 1900, 3930 + 100, 3100, 3100}},  // narrower, taller
-        {27, {5985 + 2100, 3930 + 4100, 7100, 7100}},
-        {28, {8000 - 120, 8000 - 405, 7000, 6500}},  // outer 8000 x 8000, grid scrolls
-        {99, {8000 - 120, 8000 - 405, 7000, 6500}},
-        {0, {5985, 3930, 350, 350}},
+    const struct {
+        const char* window;
+        const MatrixWindowDesign& design;
+        int n;
+        GridSizes sizes;
+    } cases[] = {
+        {"Form4", kForm4, 10, {5985, 3930, 2850, 2850}},               // window unchanged
+        {"Form4", kForm4, 11, {5985 - 1900, 3930 + 100, 3100, 3100}},  // narrower, taller
+        {"Form4", kForm4, 27, {5985 + 2100, 3930 + 4100, 7100, 7100}},
+        {"Form4", kForm4, 28, {8000 - 120, 8000 - 405, 7000, 6500}},  // outer 8000 x 8000, grid scrolls
+        {"Form4", kForm4, 99, {8000 - 120, 8000 - 405, 7000, 6500}},
+        {"Form4", kForm4, 0, {5985, 3930, 350, 350}},
+        {"f_matrice", kEditor, 10, {6990, 6525, 2850, 2850}},
+        {"f_matrice", kEditor, 11, {6990 - 1900, 6525 + 100, 3100, 3100}},
+        {"f_matrice", kEditor, 30, {8000 - 120, 8000 - 405, 7000, 6500}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.n);
-        EXPECT_EQ(grid_sizes(c.n, 5985, 3930), c.form4);
+        SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.n));
+        EXPECT_EQ(grid_sizes(c.n, c.design), c.sizes);
     }
-    // The value editor's design size grows the same way.
-    EXPECT_EQ(grid_sizes(11, 6990, 6525), (GridSizes{5090, 6625, 3100, 3100}));
-    EXPECT_EQ(grid_sizes(30, 6990, 6525), (GridSizes{7880, 7595, 7000, 6500}));
 }
 
 TEST(AdjacencyCell, ShowsTheArcs) {
@@ -39,6 +43,11 @@ TEST(AdjacencyCell, ShowsTheArcs) {
     g.Mat_Val[2][1] = 5;  // a value without an arc is no arc
     EXPECT_EQ(adjacency_cell(g, 1, 2), (CellLook{"1", true}));
     EXPECT_EQ(adjacency_cell(g, 2, 1), (CellLook{"0", false}));
+    // The whole grid row by row: (1, 2) second, (2, 1) fourth.
+    const std::vector<CellLook> cells = adjacency_cells(g);
+    ASSERT_EQ(cells.size(), 9u);
+    EXPECT_EQ(cells[1], (CellLook{"1", true}));
+    EXPECT_EQ(cells[3], (CellLook{"0", false}));
 }
 
 TEST(ToggleArc, SwitchesTheArcAndItsValue) {
@@ -87,6 +96,8 @@ TEST(ValueCell, MarksPositiveValuesOnly) {
     EXPECT_EQ(value_cell(g, 1, 2), (CellLook{"12", true}));
     EXPECT_EQ(value_cell(g, 2, 1), (CellLook{"0", false}));
     EXPECT_EQ(value_cell(g, 3, 3), (CellLook{"0", false}));
+    g.Nb_Sommets = 2;
+    EXPECT_EQ(value_cells(g), (std::vector<CellLook>{{"0", false}, {"12", true}, {"0", false}, {"0", false}}));
 }
 
 // One click after another cell (2, 3) was clicked, or the diagonal (3, 3).

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,13 +26,14 @@
 #include "app/navigator.h"
 #include "windows/Form2.h"
 #include "windows/f_analyse.h"
-#include "windows/toolkit/cell_grid.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/matrix_grid.h"
 #include "windows/toolkit/message_boxes.h"
 #include "windows/toolkit/progress_windows.h"
 
-// Readable QStrings in failure messages.
+// Readable QStrings and colours in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
 
 namespace graphe::testing {
 
@@ -90,7 +92,7 @@ inline QLabel* label(const QWidget* w, const char* name) { return control<QLabel
 inline QGroupBox* frame(const QWidget* w, const char* name) { return control<QGroupBox>(w, name); }
 inline QTabWidget* tabs(const QWidget* w) { return control<QTabWidget>(w, "SSTab1"); }
 // The grid of a matrix window.
-inline CellGrid* grid_of(const QWidget* w) { return control<CellGrid>(w, "Matrice"); }
+inline MatrixGrid* grid_of(const QWidget* w) { return control<MatrixGrid>(w, "Matrice"); }
 
 // The one open top-level window of type W, or nullptr.
 template <class W>
@@ -125,9 +127,23 @@ inline void type(QLineEdit* box, const char* text) {
     QTest::keyClicks(box, QString::fromUtf8(text));
 }
 
+// Where the user sees cell (row, col) of the grid now (row 0 and column 0
+// are the headers), in the grid's own coordinates.
+inline QRect shown_cell(const MatrixGrid* grid, int row, int col) {
+    const QHeaderView* top = grid->horizontalHeader();
+    const QHeaderView* left = grid->verticalHeader();
+    const QPoint corner = grid->viewport()->geometry().topLeft();
+    const int x = col == 0 ? left->x() : corner.x() + top->sectionViewportPosition(col - 1);
+    const int y = row == 0 ? top->y() : corner.y() + left->sectionViewportPosition(row - 1);
+    return QRect(x, y, MatrixGrid::kCellPixels, MatrixGrid::kCellPixels);
+}
+
 // A click where the user sees cell (row, col) now.
-inline void click_cell(CellGrid* grid, int row, int col) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cell_rect(row, col).center());
+inline void click_cell(MatrixGrid* grid, int row, int col) {
+    const QPoint at = shown_cell(grid, row, col).center();
+    QWidget* target = grid->childAt(at);
+    if (!target) target = grid;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, at));
     QApplication::processEvents();
 }
 

@@ -7,7 +7,6 @@
 #include "windows/Form4.h"
 #include "windows/f_analyse.h"
 #include "windows/f_matrice.h"
-#include "windows/toolkit/cell_grid.h"
 
 namespace graphe::testing {
 namespace {

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -9,7 +11,7 @@
 #include "windows/Form4.h"
 #include "windows/f_analyse.h"
 #include "windows/f_matrice.h"
-#include "windows/toolkit/cell_grid.h"
+#include "windows/toolkit/matrix_grid.h"
 
 namespace graphe::testing {
 namespace {
@@ -33,15 +35,13 @@ protected:
         return editor;
     }
 
-    // Where a user sees cell (row, col): 16-pixel cells after the header,
-    // shifted by the scrolled rows and columns.
-    static QRect shown_cell(CellGrid* grid, int row, int col) {
-        const int x = col == 0 ? 0 : (col - grid->horizontalScrollBar()->value()) * 16;
-        const int y = row == 0 ? 0 : (row - grid->verticalScrollBar()->value()) * 16;
-        return QRect(x, y, 16, 16);
+    // Cell (row, col) as the user sees it in window w.
+    static QRect cell_in(const QWidget* w, const MatrixGrid* grid, int row, int col) {
+        const QRect r = shown_cell(grid, row, col);
+        return QRect(grid->mapTo(w, r.topLeft()), r.size());
     }
 
-    static void expect_cell(CellGrid* grid, int row, int col, const char* text, bool marked) {
+    static void expect_cell(MatrixGrid* grid, int row, int col, const char* text, bool marked) {
         SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
         EXPECT_EQ(grid->cell_text(row, col), text);
         EXPECT_EQ(grid->cell_back(row, col), marked ? Blue : window_background());
@@ -64,7 +64,7 @@ TEST_F(MatrixWindowTest, Form4ShowsTheArcsOfTheStore) {
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(w->pos(), QPoint(106, 106));
 
-    CellGrid* grid = grid_of(w);
+    MatrixGrid* grid = grid_of(w);
     ASSERT_EQ(grid->Rows(), 4);
     ASSERT_EQ(grid->Cols(), 4);
     EXPECT_EQ(grid->cell_text(0, 0), "");
@@ -79,6 +79,76 @@ TEST_F(MatrixWindowTest, Form4ShowsTheArcsOfTheStore) {
     expect_cell(grid, 1, 3, "0", false);
     EXPECT_EQ(grid->Row(), 3);
     EXPECT_EQ(grid->Col(), 3);
+}
+
+// What a screen reader reads: a table of the cells, with the vertex numbers
+// as row and column headers, the clicked cell selected and focused.
+TEST_F(MatrixWindowTest, BothGridsAreTablesWithTheirCellsAndHeaders) {
+    GraphStore& g = nav->store();
+    g.Mat_Adj[1][2] = 1;
+    g.Mat_Val[2][3] = 12;
+    Form4* form4 = open_form4(3);
+    f_matrice* editor = open_editor(3);
+    const struct {
+        QWidget* window;
+        const char* cells[3][3];
+    } cases[] = {
+        {form4, {{"0", "1", "0"}, {"0", "0", "0"}, {"0", "0", "0"}}},
+        {editor, {{"0", "0", "0"}, {"0", "0", "12"}, {"0", "0", "0"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        MatrixGrid* grid = grid_of(c.window);
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(grid);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = view->tableInterface();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), 3);
+        ASSERT_EQ(table->columnCount(), 3);
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                QAccessibleInterface* cell = table->cellAt(r, k);
+                ASSERT_NE(cell, nullptr) << r << "," << k;
+                EXPECT_EQ(cell->text(QAccessible::Name), c.cells[r][k]) << r << "," << k;
+                QAccessibleTableCellInterface* place = cell->tableCellInterface();
+                ASSERT_EQ(place->rowHeaderCells().size(), 1);
+                ASSERT_EQ(place->columnHeaderCells().size(), 1);
+                EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), QString::number(r + 1));
+                EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), QString::number(k + 1));
+            }
+
+        c.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+        click_cell(grid, 2, 3);
+        ASSERT_EQ(table->selectedCellCount(), 1);
+        QAccessibleTableCellInterface* selected = table->selectedCells()[0]->tableCellInterface();
+        EXPECT_EQ(selected->rowIndex(), 1);
+        EXPECT_EQ(selected->columnIndex(), 2);
+        EXPECT_TRUE(table->cellAt(1, 2)->state().focused);
+    }
+}
+
+// The current cell is shown by a focus frame: its arc blue is never painted
+// over by a selection colour.
+TEST_F(MatrixWindowTest, TheCurrentCellKeepsItsOwnColour) {
+    nav->store().Mat_Adj[1][2] = 1;
+    Form4* w = open_form4(3);
+    MatrixGrid* grid = grid_of(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    grid->setFocus();
+    click_cell(grid, 1, 2);  // removes the arc
+    click_cell(grid, 1, 2);  // and adds it again: blue, current and focused
+    ASSERT_TRUE(grid->hasFocus());
+    ASSERT_EQ(grid->Row(), 1);
+    ASSERT_EQ(grid->Col(), 2);
+    const QImage shot = grid->grab().toImage();
+    for (const auto& [row, col, colour] : {std::tuple{1, 2, Blue}, {1, 3, QColor(Qt::white)}}) {
+        // Inside the cell, off its text and off the focus frame.
+        const QPoint spot = shown_cell(grid, row, col).topLeft() + QPoint(3, 12);
+        EXPECT_EQ(QColor(shot.pixel(spot * shot.devicePixelRatio())), colour) << row << "," << col;
+    }
 }
 
 TEST_F(MatrixWindowTest, WindowsAreSizedByTheVertexCount) {
@@ -115,7 +185,7 @@ TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
     g.Mat_Val[1][3] = 7;  // an arc's value from the editor
     g.Mat_Adj[1][3] = 1;
     Form4* w = open_form4(4);
-    CellGrid* grid = grid_of(w);
+    MatrixGrid* grid = grid_of(w);
 
     click_cell(grid, 2, 4);
     expect_cell(grid, 2, 4, "1", true);
@@ -132,8 +202,7 @@ TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
 
     // A double click is one click (sent to the window, as the platform
     // sends it: press, release, double click, release).
-    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
-                       grid->viewport()->mapTo(w, shown_cell(grid, 4, 3).center()));
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, cell_in(w, grid, 4, 3).center());
     EXPECT_EQ(g.Mat_Adj[4][3], 1);
     expect_cell(grid, 4, 3, "1", true);
 
@@ -178,7 +247,7 @@ TEST_F(MatrixWindowTest, EditorShowsValuesAndStoresTypedOnes) {
     EXPECT_EQ(label(e, "Label1")->text(), "Label1");
     EXPECT_EQ(field(e, "Text1")->maxLength(), 2);
     EXPECT_FALSE(field(e, "Text1")->isVisible());
-    CellGrid* grid = grid_of(e);
+    MatrixGrid* grid = grid_of(e);
     expect_cell(grid, 1, 2, "12", true);
     expect_cell(grid, 2, 1, "0", false);
 
@@ -223,7 +292,7 @@ TEST_F(MatrixWindowTest, EditorShowsValuesAndStoresTypedOnes) {
 
 TEST_F(MatrixWindowTest, BoxCoversTheClickedCellOfAScrolledGrid) {
     f_matrice* e = open_editor(30);
-    CellGrid* grid = grid_of(e);
+    MatrixGrid* grid = grid_of(e);
     ASSERT_GE(grid->verticalScrollBar()->maximum(), 5);
     ASSERT_GE(grid->horizontalScrollBar()->maximum(), 2);
     grid->verticalScrollBar()->setValue(5);
@@ -235,7 +304,7 @@ TEST_F(MatrixWindowTest, BoxCoversTheClickedCellOfAScrolledGrid) {
         click_cell(grid, row, col);
         EXPECT_EQ(grid->Row(), row);
         EXPECT_EQ(grid->Col(), col);
-        const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, row, col).topLeft()), QSize(16, 16));
+        const QRect cell = cell_in(e, grid, row, col);
         const QRect box = field(e, "Text1")->geometry();
         EXPECT_TRUE(box.contains(cell.center()))
             << box.x() << "," << box.y() << " cell " << cell.x() << "," << cell.y();
@@ -252,19 +321,19 @@ TEST_F(MatrixWindowTest, BoxCoversTheClickedCellOfAScrolledGrid) {
     // The box follows its cell when the grid scrolls on.
     grid->verticalScrollBar()->setValue(4);
     QApplication::processEvents();
-    const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, 12, 4).topLeft()), QSize(16, 16));
+    const QRect cell = cell_in(e, grid, 12, 4);
     EXPECT_TRUE(field(e, "Text1")->geometry().contains(cell.center()));
 }
 
 TEST_F(MatrixWindowTest, BoxGoesWithItsCellWhenScrolledOutOfView) {
     f_matrice* e = open_editor(99);
-    CellGrid* grid = grid_of(e);
+    MatrixGrid* grid = grid_of(e);
     click_cell(grid, 3, 12);
     QTest::keyClicks(field(e, "Text1"), "6");
 
     // Behind the header row, then above the grid over the buttons, then
     // past the left edge: the cell is not shown, nor is its box.
-    const QRect scrolled_area(grid->viewport()->mapTo(e, QPoint(16, 16)), grid->viewport()->size() - QSize(16, 16));
+    const QRect scrolled_area(grid->viewport()->mapTo(e, QPoint(0, 0)), grid->viewport()->size());
     for (auto [top, left] : {std::pair{3, 0}, {6, 0}, {0, 20}}) {
         SCOPED_TRACE(std::to_string(top) + "," + std::to_string(left));
         grid->verticalScrollBar()->setValue(top);
@@ -281,7 +350,7 @@ TEST_F(MatrixWindowTest, BoxGoesWithItsCellWhenScrolledOutOfView) {
     grid->horizontalScrollBar()->setValue(2);
     QApplication::processEvents();
     EXPECT_TRUE(field(e, "Text1")->isVisible());
-    const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, 3, 12).topLeft()), QSize(16, 16));
+    const QRect cell = cell_in(e, grid, 3, 12);
     EXPECT_TRUE(field(e, "Text1")->geometry().contains(cell.center()));
     EXPECT_EQ(field(e, "Text1")->text(), "6");
     click_cell(grid, 4, 5);

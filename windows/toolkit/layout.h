@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "entry/adjacency_matrix.h"
+
 class QWidget;
 class QLabel;
 class QPushButton;
@@ -33,6 +35,7 @@ inline QColor light_blue() { return QColor(128, 128, 255); }
 QColor window_background();
 
 void place(QWidget* w, int left, int top, int width, int height);
+inline void place(QWidget* w, const TwipsRect& r) { place(w, r.left, r.top, r.width, r.height); }
 void set_client_size(QWidget* window, int width, int height);
 void set_background(QWidget* w, const QColor& colour);
 
