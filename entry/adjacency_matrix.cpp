@@ -1,5 +1,7 @@
 #include "entry/adjacency_matrix.h"
 
+#include <algorithm>
+
 #include "model/valeur_texte.h"
 
 namespace graphe {
@@ -17,6 +19,14 @@ GridSizes grid_sizes(int n, const MatrixWindowDesign& design) {
         s.client_height += Haut_Grille - 3000;
         s.client_width += Larg_Grille - 5000;
     }
+    int right = design.grid.left + s.grid_width;
+    int bottom = design.grid.top + s.grid_height;
+    for (const TwipsRect& c : design.controls) {
+        right = std::max(right, c.right());
+        bottom = std::max(bottom, c.bottom());
+    }
+    if (right > s.client_width) s.client_width = right + kSpareTwips;
+    if (bottom > s.client_height) s.client_height = bottom + kSpareTwips;
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,12 +34,14 @@ struct TwipsRect {
     int bottom() const { return top + height; }
 };
 
-// What the sizing of a matrix window needs of its design: its client area
-// and where its grid stands (the grid's size follows the vertex count).
+// What the sizing of a matrix window needs of its design: its client area,
+// where its grid stands (the grid's size follows the vertex count), and the
+// other controls it shows.
 struct MatrixWindowDesign {
     int client_width = 0;
     int client_height = 0;
     TwipsRect grid;
+    std::span<const TwipsRect> controls;
 };
 
 // The window's client area and the grid's size, in twips, once a matrix
@@ -58,6 +61,12 @@ struct GridSizes {
 // 8000 x 8000 less a typical border and title bar (120 x 405 twips).
 inline constexpr int kFrameAllowanceWidth = 120;
 inline constexpr int kFrameAllowanceHeight = 405;
+
+// Where the sizing rule would cut a control (Form4's return button at 11 and
+// 12 vertices, the editor's reset button at 11 to 14, the editor's scrolling
+// grid from 28 on), the client area grows until every control lies inside
+// with this much to spare: Form4's margin left of its grid.
+inline constexpr int kSpareTwips = 240;
 
 GridSizes grid_sizes(int n, const MatrixWindowDesign& design);
 

@@ -14,7 +14,8 @@ namespace {
 constexpr TwipsRect kLabel1{120, 240, 2295, 375};
 constexpr TwipsRect kMatrice{240, 840, 3855, 2175};
 constexpr TwipsRect kb_revenir{3120, 240, 1455, 375};
-constexpr MatrixWindowDesign kDesign{5985, 3930, kMatrice};
+constexpr TwipsRect kOtherControls[] = {kLabel1, kb_revenir};
+constexpr MatrixWindowDesign kDesign{5985, 3930, kMatrice, kOtherControls};
 
 }  // namespace
 

@@ -15,7 +15,8 @@ namespace {
 constexpr TwipsRect kb_menu{2880, 360, 1455, 375};
 constexpr TwipsRect kb_r_a_z{4440, 360, 1455, 375};
 constexpr TwipsRect kLabel1{240, 360, 2055, 375};
-constexpr MatrixWindowDesign kDesign{6990, 6525, kValueGrid};
+constexpr TwipsRect kOtherControls[] = {kb_menu, kb_r_a_z, kLabel1};
+constexpr MatrixWindowDesign kDesign{6990, 6525, kValueGrid, kOtherControls};
 
 }  // namespace
 

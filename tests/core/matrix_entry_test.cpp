@@ -9,26 +9,34 @@ using namespace graphe;
 
 namespace {
 
-// The two matrix windows as designed.
-const MatrixWindowDesign kForm4{5985, 3930, {240, 840, 3855, 2175}};
-const MatrixWindowDesign kEditor{6990, 6525, {360, 1200, 2895, 1815}};
+// The two matrix windows as designed: Form4's Label1 and return button, the
+// editor's return and reset buttons and Label1, each beside its grid.
+const TwipsRect kForm4Controls[] = {{120, 240, 2295, 375}, {3120, 240, 1455, 375}};
+const MatrixWindowDesign kForm4{5985, 3930, {240, 840, 3855, 2175}, kForm4Controls};
+const TwipsRect kEditorControls[] = {{2880, 360, 1455, 375}, {4440, 360, 1455, 375}, {240, 360, 2055, 375}};
+const MatrixWindowDesign kEditor{6990, 6525, {360, 1200, 2895, 1815}, kEditorControls};
 
-TEST(GridSizes, FollowTheVertexCount) {
+TEST(GridSizes, FollowTheVertexCountAndCutNoControl) {
     const struct {
         const char* window;
         const MatrixWindowDesign& design;
         int n;
         GridSizes sizes;
     } cases[] = {
-        {"Form4", kForm4, 10, {5985, 3930, 2850, 2850}},               // window unchanged
-        {"Form4", kForm4, 11, {5985 - 1900, 3930 + 100, 3100, 3100}},  // narrower, taller
+        {"Form4", kForm4, 10, {5985, 3930, 2850, 2850}},              // window unchanged
+        {"Form4", kForm4, 11, {4575 + 240, 3930 + 100, 3100, 3100}},  // 1900 narrower would cut the button
+        {"Form4", kForm4, 12, {4575 + 240, 3930 + 350, 3350, 3350}},
+        {"Form4", kForm4, 13, {5985 - 1400, 3930 + 600, 3600, 3600}},  // the button fits: as the table says
         {"Form4", kForm4, 27, {5985 + 2100, 3930 + 4100, 7100, 7100}},
         {"Form4", kForm4, 28, {8000 - 120, 8000 - 405, 7000, 6500}},  // outer 8000 x 8000, grid scrolls
         {"Form4", kForm4, 99, {8000 - 120, 8000 - 405, 7000, 6500}},
         {"Form4", kForm4, 0, {5985, 3930, 350, 350}},
         {"f_matrice", kEditor, 10, {6990, 6525, 2850, 2850}},
-        {"f_matrice", kEditor, 11, {6990 - 1900, 6525 + 100, 3100, 3100}},
-        {"f_matrice", kEditor, 30, {8000 - 120, 8000 - 405, 7000, 6500}},
+        {"f_matrice", kEditor, 11, {5895 + 240, 6525 + 100, 3100, 3100}},  // the reset button
+        {"f_matrice", kEditor, 14, {5895 + 240, 6525 + 850, 3850, 3850}},
+        {"f_matrice", kEditor, 15, {6990 - 900, 6525 + 1100, 4100, 4100}},
+        {"f_matrice", kEditor, 27, {6990 + 2100, 6525 + 4100, 7100, 7100}},
+        {"f_matrice", kEditor, 30, {8000 - 120, 1200 + 6500 + 240, 7000, 6500}},  // the grid's foot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.n));

@@ -158,9 +158,10 @@ TEST_F(MatrixWindowTest, WindowsAreSizedByTheVertexCount) {
         bool scrolls;
     } cases[] = {
         {10, {399, 262}, {466, 435}, {190, 190}, false},
-        {11, {272, 268}, {339, 441}, {206, 206}, false},  // 1900 twips narrower, 100 taller
+        {11, {321, 268}, {409, 441}, {206, 206}, false},  // 100 twips taller, widened to hold the buttons
+        {13, {305, 302}, {409, 475}, {240, 240}, false},  // Form4 1400 twips narrower: its button fits
         {27, {539, 535}, {606, 708}, {473, 473}, false},  // every cell shown
-        {28, {525, 506}, {525, 506}, {466, 433}, true},   // outer 8000 x 8000
+        {28, {525, 506}, {525, 529}, {466, 433}, true},   // outer 8000 x 8000; the editor's grid whole
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
@@ -176,6 +177,24 @@ TEST_F(MatrixWindowTest, WindowsAreSizedByTheVertexCount) {
         EXPECT_EQ(e->size(), c.editor);
         EXPECT_EQ(grid_of(e)->size(), c.grid);
         EXPECT_EQ(grid_of(e)->verticalScrollBar()->maximum() > 0, c.scrolls);
+    }
+}
+
+// No control is cut by its own window, whatever the vertex count, also after
+// "Remise à &Zero".
+TEST_F(MatrixWindowTest, EveryControlLiesInsideItsWindow) {
+    for (int n : {1, 5, 10, 11, 12, 13, 14, 15, 18, 19, 27, 28, 30, 99}) {
+        SCOPED_TRACE(n);
+        nav = std::make_unique<Navigator>(boxes, progress);
+        Form4* w = open_form4(n);
+        f_matrice* e = open_editor(n);
+        click(button(e, "b_r_a_z"));
+        for (QWidget* window : {static_cast<QWidget*>(w), static_cast<QWidget*>(e)})
+            for (QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (c->isHidden()) continue;
+                EXPECT_TRUE(window->rect().contains(c->geometry()))
+                    << utf8(window->objectName()) << " cuts " << utf8(c->objectName());
+            }
     }
 }
 
