@@ -1,5 +1,6 @@
 #include "windows/f_matrice.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,6 +12,17 @@
 
 namespace graphe {
 namespace {
+
+bool plain(const QKeyEvent& key) {
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool is_enter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+// A character that Valeur_Texte can read as the start of a number.
+bool starts_a_number(const QString& text) {
+    return text.size() == 1 && QStringLiteral("0123456789+-.&").contains(text[0]);
+}
 
 constexpr TwipsRect kb_menu{2880, 360, 1455, 375};
 constexpr TwipsRect kb_r_a_z{4440, 360, 1455, 375};
@@ -41,6 +53,8 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
     connect(Matrice, &MatrixGrid::scrolled, this, &f_matrice::place_text_box);
     connect(b_r_a_z, &QPushButton::clicked, this, &f_matrice::b_r_a_z_Click);
     connect(b_menu, &QPushButton::clicked, this, &f_matrice::b_menu_Click);
+    Matrice->installEventFilter(this);
+    Text1->installEventFilter(this);
     Form_Load();
 }
 
@@ -75,6 +89,59 @@ void f_matrice::place_text_box() {
     // A cell scrolled out of view takes its box along: else the box would
     // float over the headers, the buttons or the window's edge.
     Text1->setVisible(box_shown_ && Matrice->cell_in_view(state_.Derniere_Ligne, state_.Derniere_Colonne));
+}
+
+void f_matrice::click_current_cell() {
+    // The box must stand over its cell in view before it can take the keys.
+    Matrice->scrollTo(Matrice->currentIndex());
+    Matrice_Click();
+}
+
+bool f_matrice::grid_key(const QKeyEvent& key) {
+    if (!plain(key) || Matrice->Row() == 0) return false;
+    if (is_enter(key) || key.key() == Qt::Key_F2) {
+        click_current_cell();
+        return true;
+    }
+    if (starts_a_number(key.text())) {
+        click_current_cell();
+        Text1->setText(key.text());
+        Text1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool f_matrice::box_key(const QKeyEvent& key) {
+    if (!plain(key)) return false;
+    if (is_enter(key)) {
+        // As a click on the box's own cell: the commit, and the box emptied
+        // over that cell.
+        Matrice->set_current(state_.Derniere_Ligne, state_.Derniere_Colonne);
+        Matrice_Click();
+        return_to_grid();
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        Form_Click();
+        return_to_grid();
+        return true;
+    }
+    return false;
+}
+
+void f_matrice::return_to_grid() {
+    Matrice->set_current(state_.Derniere_Ligne, state_.Derniere_Colonne);
+    Matrice->setFocus(Qt::OtherFocusReason);
+}
+
+bool f_matrice::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (watched == Matrice && grid_key(key)) return true;
+        if (watched == Text1 && box_key(key)) return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void f_matrice::mousePressEvent(QMouseEvent* event) {

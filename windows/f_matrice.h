@@ -13,13 +13,17 @@ struct GraphStore;
 struct ValueEditorState;
 
 // The value editor: a click on a cell puts Text1 over it; what is typed there
-// goes into the cell and Mat_Val when the next cell is clicked.
+// goes into the cell and Mat_Val when the next cell is clicked. From the
+// keyboard, Enter or F2 on the current cell does what a click on it does,
+// and a character that can start a number does so too and goes into the box;
+// in the box, Enter commits it into its cell and Escape hides it.
 class f_matrice : public QWidget {
     Q_OBJECT
 public:
     f_matrice(GraphStore& store, ValueEditorState& state);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -31,6 +35,12 @@ private:
     void b_menu_Click();
     void fill_grid();
     void place_text_box();
+    // A key on the grid's current cell that does what a click on it does.
+    void click_current_cell();
+    bool grid_key(const QKeyEvent& key);
+    bool box_key(const QKeyEvent& key);
+    // Back to the grid, on the box's cell.
+    void return_to_grid();
 
     GraphStore& store_;
     ValueEditorState& state_;

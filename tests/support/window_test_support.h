@@ -25,7 +25,9 @@
 
 #include "app/navigator.h"
 #include "windows/Form2.h"
+#include "windows/Form4.h"
 #include "windows/f_analyse.h"
+#include "windows/f_matrice.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/matrix_grid.h"
 #include "windows/toolkit/message_boxes.h"
@@ -138,6 +140,12 @@ inline QRect shown_cell(const MatrixGrid* grid, int row, int col) {
     return QRect(x, y, MatrixGrid::kCellPixels, MatrixGrid::kCellPixels);
 }
 
+// Cell (row, col) as the user sees it in window w.
+inline QRect cell_in(const QWidget* w, const MatrixGrid* grid, int row, int col) {
+    const QRect r = shown_cell(grid, row, col);
+    return QRect(grid->mapTo(w, r.topLeft()), r.size());
+}
+
 // A click where the user sees cell (row, col) now.
 inline void click_cell(MatrixGrid* grid, int row, int col) {
     const QPoint at = shown_cell(grid, row, col).center();
@@ -145,6 +153,29 @@ inline void click_cell(MatrixGrid* grid, int row, int col) {
     if (!target) target = grid;
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, at));
     QApplication::processEvents();
+}
+
+// Makes w the active window, as a user's click on it does, so that the
+// keyboard goes to it.
+inline void activate(QWidget* w) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w)) << w->objectName().toStdString();
+}
+
+// Keys as the user presses them: to whichever control has the focus then.
+inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no control has the focus";
+    QTest::keyClick(focus, key, modifiers);
+    QApplication::processEvents();
+}
+inline void press_keys(const char* text) {
+    for (const char* c = text; *c; ++c) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no control has the focus";
+        QTest::keyClick(focus, *c);
+        QApplication::processEvents();
+    }
 }
 
 // A run of the program: its navigator with both seams scripted.
@@ -171,6 +202,22 @@ protected:
         tabs(w)->setCurrentIndex(tab);
         QApplication::processEvents();
         return w;
+    }
+
+    // Form4 through the menu, as a user opens it.
+    Form4* open_form4(int n) {
+        Form2* menu = nav->show_menu();
+        field(menu, "Text1")->setText(QString::number(n));
+        click(button(menu, "b_matrice"));
+        return find_window<Form4>();
+    }
+
+    // The value editor, opened as "Rem&plir la matrice" does, on n vertices.
+    f_matrice* open_editor(int n) {
+        nav->store().Nb_Sommets = static_cast<Int16>(n);
+        f_matrice* editor = nav->show_value_editor();
+        QApplication::processEvents();
+        return editor;
     }
 
     // The store holds exactly these arcs on n vertices.

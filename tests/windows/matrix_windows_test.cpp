@@ -20,27 +20,6 @@ const QColor Blue(128, 128, 255);
 
 class MatrixWindowTest : public WindowTest {
 protected:
-    // Through the menu, as a user opens it.
-    Form4* open_form4(int n) {
-        Form2* menu = nav->show_menu();
-        field(menu, "Text1")->setText(QString::number(n));
-        click(button(menu, "b_matrice"));
-        return find_window<Form4>();
-    }
-
-    f_matrice* open_editor(int n) {
-        nav->store().Nb_Sommets = static_cast<Int16>(n);
-        f_matrice* editor = nav->show_value_editor();
-        QApplication::processEvents();
-        return editor;
-    }
-
-    // Cell (row, col) as the user sees it in window w.
-    static QRect cell_in(const QWidget* w, const MatrixGrid* grid, int row, int col) {
-        const QRect r = shown_cell(grid, row, col);
-        return QRect(grid->mapTo(w, r.topLeft()), r.size());
-    }
-
     static void expect_cell(MatrixGrid* grid, int row, int col, const char* text, bool marked) {
         SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
         EXPECT_EQ(grid->cell_text(row, col), text);
