@@ -1,6 +1,7 @@
 #include "windows/Form1.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,7 @@ Form1::Form1(GraphStore& store, MessageBoxes& boxes) : QWidget(nullptr), store_(
     connect(b_confirm, &QPushButton::clicked, this, &Form1::b_confirm_Click);
     connect(b_annul, &QPushButton::clicked, this, &Form1::b_annul_Click);
     connect(b_revenir, &QPushButton::clicked, this, &Form1::b_revenir_Click);
+    Text1->installEventFilter(this);
 
     Form_Load();
 }
@@ -74,11 +76,11 @@ void Form1::b_n_sv_Click() {
 void Form1::b_ajout_suiv_Click() {
     Text1->clear();
     Text1->setEnabled(true);
-    // The button goes grey, so its focus must go somewhere: to the field the
-    // successor is typed in, not on to "<---   &Retour", where a Space or an
-    // Enter would leave the window.
-    if (b_ajout_suiv->hasFocus()) Text1->setFocus();
     set_adding(true);
+    // However the mode starts (a click, the access key, Space), the digits
+    // typed next go to the successor's field, never to "<---   &Retour",
+    // where a Space would leave the window.
+    Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::b_confirm_Click() {
@@ -96,5 +98,21 @@ void Form1::b_confirm_Click() {
 void Form1::b_annul_Click() { set_adding(false); }
 
 void Form1::b_revenir_Click() { emit requestMenu(); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // In the successor's field Enter confirms and Escape cancels, as the two
+    // buttons do while they are enabled.
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QPushButton* button = key == Qt::Key_Return || key == Qt::Key_Enter ? b_confirm
+                              : key == Qt::Key_Escape                       ? b_annul
+                                                                            : nullptr;
+        if (button) {
+            if (button->isEnabled()) button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 }  // namespace graphe

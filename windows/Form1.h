@@ -22,6 +22,9 @@ public:
 signals:
     void requestMenu();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Form_Load();
     // Puts the captions of Affiche_info into the labels.

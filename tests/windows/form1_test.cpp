@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 #include "tests/support/window_test_support.h"
 #include "windows/Form2.h"
@@ -138,6 +139,87 @@ TEST_F(ListWindowTest, AddingModeConfirmAndCancel) {
     EXPECT_EQ(text(label(f, "Label2")), "X 3, ");
     add(f, "2");
     EXPECT_EQ(text(label(f, "Label2")), "X 2, X 3, ");
+}
+
+// However the adding mode starts, the digits typed next go to Text1; there
+// Enter does what "&Confirmer" does and Escape what "A&nnuler" does.
+TEST_F(ListWindowTest, AddingModeTakesItsSuccessorFromTheKeyboard) {
+    Form1* f = open_list("4");
+    activate(f);
+    QLineEdit* successor = field(f, "Text1");
+    const struct {
+        const char* how;
+        std::function<void()> start;
+    } ways[] = {
+        {"a click", [&] { click(button(f, "b_ajout_suiv")); }},
+        {"the access key", [] { press(Qt::Key_A, Qt::AltModifier); }},
+        {"Space on the button",
+         [&] {
+             button(f, "b_ajout_suiv")->setFocus();
+             press(Qt::Key_Space);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        button(f, "b_n_sv")->setFocus();
+        w.start();
+        expect_adding(f);
+        EXPECT_EQ(QApplication::focusWidget(), successor);
+        press_keys("2");
+        press(Qt::Key_Escape);
+        expect_browsing(f);
+        EXPECT_EQ(successor->text(), "2");  // left as it was, as "A&nnuler" leaves it
+        EXPECT_EQ(nav->store().Mat_Adj[1][2], 0);
+        press(Qt::Key_Return);  // "&Confirmer" is disabled: nothing
+        EXPECT_EQ(nav->store().Mat_Adj[1][2], 0);
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+
+    press(Qt::Key_A, Qt::AltModifier);
+    press(Qt::Key_Return);  // an empty field is refused, the mode stays
+    EXPECT_EQ(last_prompt(), "vous devez entrez une valeure strictement positive !!!");
+    expect_adding(f);
+    EXPECT_EQ(QApplication::focusWidget(), successor);
+    press_keys("3");
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    expect_browsing(f);
+    EXPECT_EQ(nav->store().Mat_Adj[1][3], 1);
+    EXPECT_EQ(text(label(f, "Label2")), "X 3, ");
+    EXPECT_EQ(QApplication::focusWidget(), button(f, "b_n_sv"));  // Text1 is disabled again
+}
+
+// The first half of the typical run, without the mouse.
+TEST_F(ListWindowTest, TypicalRunByKeyboardAlone) {
+    Form2* menu = nav->show_menu();
+    activate(menu);
+    press_keys("4");
+    press(Qt::Key_L, Qt::AltModifier);
+    Form1* f = find_window<Form1>();
+    ASSERT_NE(f, nullptr);
+    activate(f);
+    const auto add = [](const char* successor) {
+        press(Qt::Key_A, Qt::AltModifier);
+        press_keys(successor);
+        press(Qt::Key_Return);
+    };
+    add("2");
+    press(Qt::Key_S, Qt::AltModifier);
+    add("3");
+    press(Qt::Key_S, Qt::AltModifier);
+    add("1");
+    add("4");
+    EXPECT_EQ(text(label(f, "Label1")), "X 3 ---------------------------------->");
+    EXPECT_EQ(text(label(f, "Label2")), "X 1, X 4, ");
+    press(Qt::Key_R, Qt::AltModifier);
+
+    EXPECT_TRUE(boxes.shown.empty());
+    GraphStore expected;
+    for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 1}, {3, 4}}) expected.Mat_Adj[i][j] = 1;
+    EXPECT_EQ(nav->store().Mat_Adj, expected.Mat_Adj);
+    menu = find_window<Form2>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(field(menu, "Text1")->text(), "4");
+    EXPECT_FALSE(field(menu, "Text1")->isEnabled());
 }
 
 TEST_F(ListWindowTest, NavigationWrapsAtBothEnds) {
