@@ -367,15 +367,8 @@ CircuitsDisplay conclude_analysis(CircuitState& st, const GraphStore& g, Circuit
 
     CircuitsDisplay d;
     d.Label33 = std::to_string(st.Nb_Circuits) + (st.incomplete ? "+" : "");
-    if (st.Nb_Circuits == 0) {
-        d.page.rows[0] = kNoCircuitsLine;
-        return d;
-    }
-    for (int j = 0; j < std::min(6, st.Nb_Circuits); ++j) d.page.rows[j] = st.Liste_Circuits[j];
-    if (st.Nb_Circuits > 6) {
-        st.Debut_Page_Circuits = 6;
-        d.page.more_visible = true;
-    }
+    d.page = first_page(st.Liste_Circuits, st.Debut_Page_Circuits);
+    if (st.Nb_Circuits == 0) d.page.rows[0] = kNoCircuitsLine;
     return d;
 }
 
@@ -385,17 +378,6 @@ CircuitsDisplay analyse_circuits(CircuitState& st, const GraphStore& g) {
     return conclude_analysis(st, g, std::move(out));
 }
 
-Page next_circuit_page(CircuitState& st) {
-    Page page;
-    page.rows.fill(std::string());
-    page.more_visible = false;
-    const int r = st.Nb_Circuits - st.Debut_Page_Circuits;
-    for (int j = 0; j < std::min(r, 6); ++j) page.rows[j] = st.Liste_Circuits[st.Debut_Page_Circuits + j];
-    if (r > 6) {
-        st.Debut_Page_Circuits += 6;
-        page.more_visible = true;
-    }
-    return page;
-}
+Page next_circuit_page(CircuitState& st) { return next_page(st.Liste_Circuits, st.Debut_Page_Circuits); }
 
 }  // namespace graphe

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/paging.h"
 #include "model/graph_store.h"
 
 namespace graphe {
@@ -95,13 +96,6 @@ struct CircuitState {
     bool Deja_Analyse = false;
     bool incomplete = false;
     ArcsSnapshot arcs;  // the arcs Nb_Circuits was counted for
-};
-
-// Six rows of a tab and its "Au&tre..." button; an absent value leaves the
-// control as it is.
-struct Page {
-    std::array<std::optional<std::string>, 6> rows;
-    std::optional<bool> more_visible;
 };
 
 // What "&Analyser le GRPH" shows.

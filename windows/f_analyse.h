@@ -14,6 +14,7 @@ class MessageBoxes;
 class ProgressWindows;
 struct AnalysisState;
 struct GraphStore;
+enum class PathGoal;
 
 // The analysis window: five tabs, one per exercise. Its controls are made
 // anew at each opening; its state variables live in the application's
@@ -21,7 +22,7 @@ struct GraphStore;
 //
 // The handlers of each tab live in their own file: f_analyse.cpp (the window,
 // the first two tabs), f_analyse_circuits.cpp (circuits and levels),
-// f_analyse_chemin_max.cpp (values and maximum path).
+// f_analyse_chemin_max.cpp (values, maximum and minimum paths).
 class f_analyse : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +60,8 @@ private:
     bool run_circuit_analysis();
     // The range check of Text17 / Text18.
     void check_vertex_field(QLineEdit* field);
+    // "Chemin &MAX" and "Chemin MI&N": the paths, or the warning.
+    void show_value_paths(PathGoal goal);
 
     GraphStore& store_;
     AnalysisState& state_;

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "analysis/analysis_state.h"
-#include "analysis/max_path.h"
+#include "analysis/value_path.h"
 #include "windows/f_analyse.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
@@ -13,8 +13,11 @@ namespace graphe {
 
 void f_analyse::b_remplire_Click() { emit requestValueEditor(); }
 
-void f_analyse::b_maximum_Click() {
-    const MaxPathOutcome out = max_path(store_, state_.levels, utf8(Text17->text()), utf8(Text18->text()));
+void f_analyse::b_maximum_Click() { show_value_paths(PathGoal::Greatest); }
+void f_analyse::b_minimum_Click() { show_value_paths(PathGoal::Smallest); }
+
+void f_analyse::show_value_paths(PathGoal goal) {
+    const PathOutcome out = value_path(store_, state_.levels, utf8(Text17->text()), utf8(Text18->text()), goal);
     if (out.message) {
         tell(boxes_, this, out.message);
         return;
@@ -22,8 +25,6 @@ void f_analyse::b_maximum_Click() {
     QLineEdit* fields[kShownPaths] = {Text19, Text20, Text21};
     for (int p = 0; p < kShownPaths; ++p) fields[p]->setText(qs(out.Res_Chemins[p]));
 }
-
-void f_analyse::b_minimum_Click() { tell(boxes_, this, min_path(store_, utf8(Text17->text()), utf8(Text18->text()))); }
 
 void f_analyse::Text17_LostFocus() { check_vertex_field(Text17); }
 void f_analyse::Text18_LostFocus() { check_vertex_field(Text18); }
