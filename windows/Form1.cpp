@@ -31,6 +31,8 @@ Form1::Form1(GraphStore& store, MessageBoxes& boxes) : QWidget(nullptr), store_(
     b_revenir = make_button(this, "b_revenir", "<---   &Retour       ", 720, 4440, 1455, 375);
     Frame2 = make_frame(this, "Frame2", "liste des precedents :", 3240, 1920, 3015, 975);
     Label3 = make_label(Frame2, "Label3", "", 240, 360, 2535, 375, true);
+    // Only a button introduces it: named for screen readers.
+    Text1->setAccessibleName(qs("Suivant à ajouter"));
     set_tab_order({Text1, b_n_sv, b_ajout_suiv, b_confirm, b_n_prcd, b_annul, b_revenir});
 
     Text1->setEnabled(false);

@@ -32,6 +32,7 @@ Form4::Form4(GraphStore& store) : QWidget(nullptr), store_(store) {
     Matrice = new MatrixGrid(this);
     Matrice->setObjectName("Matrice");
     place(Matrice, kMatrice);
+    Matrice->setAccessibleName(qs("Matrice d'adjacence"));
     b_revenir = make_button(this, "b_revenir", "<---    &Retour       ", kb_revenir.left, kb_revenir.top,
                             kb_revenir.width, kb_revenir.height);
     set_tab_order({Matrice, b_revenir});

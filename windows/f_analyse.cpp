@@ -13,6 +13,8 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <string>
+#include <utility>
 
 #include "analysis/analysis_state.h"
 #include "analysis/path_test.h"
@@ -197,6 +199,7 @@ void f_analyse::build_controls() {
     b_minimum = on_page(make_button(p, "b_minimum", "Chemin MI&N", 5160, 4560, 1815, 375), origin);
 
     for (QLabel* label : findChildren<QLabel*>()) fit_caption(label);
+    name_for_screen_readers();
 
     set_tab_order({Text1, Text2, Text3, Text4, Text5, Text6, Text7, b_test, Text8, Text9, Text10});
 
@@ -211,6 +214,30 @@ void f_analyse::build_controls() {
     connect(b_minimum, &QPushButton::clicked, this, &f_analyse::b_minimum_Click);
     for (QLineEdit* box : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text17, Text18})
         box->installEventFilter(this);
+}
+
+// Every field is read with the label that introduces it, or a name where no
+// label introduces it alone; every answer with its question.
+void f_analyse::name_for_screen_readers() {
+    QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    for (int k = 0; k < 10; ++k) path[k]->setAccessibleName(qs("Sommet " + std::to_string(k + 1) + " du chemin"));
+    QLabel* titles[6] = {Label35, Label36, Label37, Label38, Label39, Label40};
+    QLineEdit* levels[6] = {Text11, Text12, Text13, Text14, Text15, Text16};
+    for (int k = 0; k < 6; ++k) titles[k]->setBuddy(levels[k]);
+    // Label42 stands in Frame1, Text17 beside it on the page: no buddy of
+    // another parent is read, so both fields are named alike.
+    Label42->setBuddy(Text17);
+    Label43->setBuddy(Text18);
+    Text17->setAccessibleName("Premier Noeud");
+    Text18->setAccessibleName("Second Noeud");
+    QLineEdit* results[3] = {Text19, Text20, Text21};
+    for (int k = 0; k < 3; ++k) results[k]->setAccessibleName(qs("Chemin " + std::to_string(k + 1)));
+
+    const std::pair<QLabel*, QLabel*> answers[] = {
+        {Label2, Label1},   {Label4, Label3},   {Label6, Label5},   {Label8, Label7},   {Label22, Label18},
+        {Label23, Label19}, {Label24, Label20}, {Label25, Label21}, {Label33, Label26},
+    };
+    for (auto [answer, question] : answers) read_with_question(answer, question);
 }
 
 void f_analyse::Ouvrir_Analyse() {

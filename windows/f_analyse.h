@@ -52,6 +52,7 @@ private:
 
     void Ouvrir_Analyse();
     void build_controls();
+    void name_for_screen_readers();
     // The check of the path box before box k, on entering box k; true when
     // the focus was sent back to the first box.
     bool check_box_entry(int k);

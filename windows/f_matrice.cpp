@@ -48,6 +48,8 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
     place(Matrice, kValueGrid);
     Text1 = make_text_box(this, "Text1", 4920, 1440, 375, 285, 2);
     Text1->hide();
+    Text1->setAccessibleName(qs("Valeur de l'arc"));
+    Matrice->setAccessibleName(qs("Matrice des valeurs"));
 
     connect(Matrice, &MatrixGrid::cellClicked, this, &f_matrice::Matrice_Click);
     connect(Matrice, &MatrixGrid::scrolled, this, &f_matrice::place_text_box);
@@ -160,6 +162,8 @@ void f_matrice::mouseReleaseEvent(QMouseEvent* event) {
 void f_matrice::Form_Click() {
     box_shown_ = false;
     Text1->hide();
+    Text1->setAccessibleName(qs("Valeur de l'arc"));
+    Matrice->setAccessibleName(qs("Matrice des valeurs"));
 }
 
 void f_matrice::b_r_a_z_Click() {

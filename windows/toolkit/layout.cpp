@@ -79,6 +79,13 @@ void fit_caption(QLabel* label) {
     label->setFont(font);
 }
 
+void read_with_question(QLabel* answer, const QLabel* question) {
+    QString text = question->text();
+    qsizetype end = text.size();
+    while (end > 0 && QStringLiteral(" ->:").contains(text[end - 1])) --end;
+    answer->setAccessibleDescription(text.left(end));
+}
+
 void set_tab_order(std::initializer_list<QWidget*> order) {
     QWidget* previous = nullptr;
     for (QWidget* w : order) {

@@ -55,6 +55,10 @@ QGroupBox* make_frame(QWidget* parent, const char* name, std::string_view captio
 // were drawn for: such a caption closes up its letters (down to 80%) to fit.
 void fit_caption(QLabel* label);
 
+// A screen reader reads the answer label with its question: the question's
+// caption without its arrow, as the answer's description.
+void read_with_question(QLabel* answer, const QLabel* question);
+
 // Chains the keyboard focus through the widgets in the order given.
 void set_tab_order(std::initializer_list<QWidget*> order);
 
