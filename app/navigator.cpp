@@ -60,6 +60,9 @@ void Navigator::open_analysis(Form2* menu) {
     auto* w = new f_analyse(store_, analysis_state(), boxes_, progress_);
     connect(w, &f_analyse::requestMenu, this, [this, w] { return_to_menu(w); });
     connect(w, &f_analyse::requestValueEditor, this, &Navigator::show_value_editor);
+    connect(w, &f_analyse::aboutToReadValues, this, [this] {
+        if (editor_) editor_->commit_typed_value();
+    });
     leave_menu(menu, w);
 }
 

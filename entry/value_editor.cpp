@@ -20,23 +20,27 @@ std::vector<CellLook> value_cells(const GraphStore& g) {
     return cells;
 }
 
-ValueClick value_grid_click(GraphStore& g, ValueEditorState& s, int row, int col, std::string_view box_text) {
+ValueClick commit_typed_value(GraphStore& g, const ValueEditorState& s, std::string_view box_text) {
     ValueClick out;
-    if (row < 1 || col < 1) return out;  // a header is no cell (B-HEADER-CLICK)
     const int last_row = s.Derniere_Ligne;
     const int last_col = s.Derniere_Colonne;
-    if (last_row != 0 && last_col != 0) {
-        const double typed = Valeur_Texte(box_text);
-        if (last_row != last_col && typed != 0) {
-            // Text1 holds two characters at most, so the value fits an Int16.
-            g.Mat_Val[last_row][last_col] = static_cast<Int16>(round_half_even(typed));
-            out.committed = CellUpdate{last_row, last_col, {std::string(box_text), true}};
-        } else if (typed == 0 && !box_text.empty()) {
-            g.Mat_Val[last_row][last_col] = 0;
-            out.committed = CellUpdate{last_row, last_col, {"0", false}};
-        }
-        out.empty_box = true;
+    if (last_row == 0 || last_col == 0) return out;
+    const double typed = Valeur_Texte(box_text);
+    if (last_row != last_col && typed != 0) {
+        // Text1 holds two characters at most, so the value fits an Int16.
+        g.Mat_Val[last_row][last_col] = static_cast<Int16>(round_half_even(typed));
+        out.committed = CellUpdate{last_row, last_col, {std::string(box_text), true}};
+    } else if (typed == 0 && !box_text.empty()) {
+        g.Mat_Val[last_row][last_col] = 0;
+        out.committed = CellUpdate{last_row, last_col, {"0", false}};
     }
+    out.empty_box = true;
+    return out;
+}
+
+ValueClick value_grid_click(GraphStore& g, ValueEditorState& s, int row, int col, std::string_view box_text) {
+    if (row < 1 || col < 1) return {};  // a header is no cell (B-HEADER-CLICK)
+    const ValueClick out = commit_typed_value(g, s, box_text);
     s.Derniere_Ligne = static_cast<Int16>(row);
     s.Derniere_Colonne = static_cast<Int16>(col);
     return out;

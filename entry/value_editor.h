@@ -35,7 +35,7 @@ struct CellUpdate {
     bool operator==(const CellUpdate&) const = default;
 };
 
-// What a click on the value grid leaves on screen.
+// What a commit of the box leaves on screen.
 struct ValueClick {
     // The previously clicked cell, when the typed text changed it.
     std::optional<CellUpdate> committed;
@@ -43,9 +43,15 @@ struct ValueClick {
     bool empty_box = false;
 };
 
+// The text typed in Text1 goes into the last clicked cell and into Mat_Val:
+// a number other than 0 off the diagonal is stored, a 0 or a text that is
+// no number clears the cell, an empty box or a number on the diagonal
+// changes nothing. Before any click nothing is committed.
+ValueClick commit_typed_value(GraphStore& g, const ValueEditorState& s, std::string_view box_text);
+
 // Click of f_matrice's grid on cell (row, col), box_text being what Text1
-// holds: the text typed over the previously clicked cell goes into that cell
-// and into Mat_Val, and the clicked cell is remembered.
+// holds: the text typed for the previously clicked cell is committed, and
+// the clicked cell is remembered.
 ValueClick value_grid_click(GraphStore& g, ValueEditorState& s, int row, int col, std::string_view box_text);
 
 // "Remise à &Zero": every pair of vertices takes its value from Mat_Adj.

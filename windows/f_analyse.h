@@ -32,6 +32,9 @@ signals:
     void requestMenu();
     // "Rem&plir la matrice".
     void requestValueEditor();
+    // The paths are about to read Mat_Val: a value still in the editor's box
+    // must be in it first.
+    void aboutToReadValues();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,6 +17,7 @@ void f_analyse::b_maximum_Click() { show_value_paths(PathGoal::Greatest); }
 void f_analyse::b_minimum_Click() { show_value_paths(PathGoal::Smallest); }
 
 void f_analyse::show_value_paths(PathGoal goal) {
+    emit aboutToReadValues();
     const PathOutcome out = value_path(store_, state_.levels, utf8(Text17->text()), utf8(Text18->text()), goal);
     if (out.message) {
         tell(boxes_, this, out.message);

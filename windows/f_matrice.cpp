@@ -73,11 +73,23 @@ void f_matrice::fill_grid() {
 }
 
 void f_matrice::Matrice_Click() {
-    const ValueClick click = value_grid_click(store_, state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text()));
-    if (click.committed) Matrice->show_cell(click.committed->row, click.committed->col, click.committed->look);
-    if (click.empty_box) Text1->clear();
+    show_commit(value_grid_click(store_, state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text())));
     box_shown_ = true;
     place_text_box();
+}
+
+void f_matrice::commit_typed_value() { show_commit(graphe::commit_typed_value(store_, state_, utf8(Text1->text()))); }
+
+void f_matrice::show_commit(const ValueClick& commit) {
+    if (commit.committed) Matrice->show_cell(commit.committed->row, commit.committed->col, commit.committed->look);
+    if (commit.empty_box) Text1->clear();
+}
+
+// However the editor closes, "<---   &Retour       " or the title bar's
+// button (B-TYPED-VALUE-KEPT).
+void f_matrice::closeEvent(QCloseEvent* event) {
+    commit_typed_value();
+    QWidget::closeEvent(event);
 }
 
 // Over the last clicked cell as the grid shows it now.

@@ -10,6 +10,7 @@ namespace graphe {
 
 class MatrixGrid;
 struct GraphStore;
+struct ValueClick;
 struct ValueEditorState;
 
 // The value editor: a click on a cell puts Text1 over it; what is typed there
@@ -22,7 +23,13 @@ class f_matrice : public QWidget {
 public:
     f_matrice(GraphStore& store, ValueEditorState& state);
 
+    // The text left in Text1 goes into the cell it was typed for, as a click
+    // on another cell would put it there: before Mat_Val is read elsewhere,
+    // and when the editor closes. No typed value is dropped.
+    void commit_typed_value();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -35,6 +42,7 @@ private:
     void b_menu_Click();
     void fill_grid();
     void place_text_box();
+    void show_commit(const ValueClick& commit);
     // A key on the grid's current cell that does what a click on it does.
     void click_current_cell();
     bool grid_key(const QKeyEvent& key);

@@ -118,6 +118,9 @@ struct CommitCase {
     Int16 after;
 };
 
+// A click on another cell and the commit of the box alone (the editor closing,
+// the analysis window about to read the values) follow the same rules; only
+// the click moves the remembered cell.
 TEST(ValueGridClick, CommitsWhatWasTypedIntoTheCellClickedBefore) {
     const CommitCase cases[] = {
         {"a value", 2, 3, "7", 0, CellLook{"7", true}, 7},
@@ -133,31 +136,34 @@ TEST(ValueGridClick, CommitsWhatWasTypedIntoTheCellClickedBefore) {
         {"diagonal, a 0", 3, 3, "0", 2, CellLook{"0", false}, 0},
         {"diagonal, not a number", 3, 3, "x", 2, CellLook{"0", false}, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        GraphStore g;
-        g.Nb_Sommets = 5;
-        g.Mat_Val[c.last_row][c.last_col] = c.before;
-        ValueEditorState s{static_cast<Int16>(c.last_row), static_cast<Int16>(c.last_col)};
+    for (const auto& c : cases)
+        for (const bool by_click : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (by_click ? ", by a click" : ", by a commit"));
+            GraphStore g;
+            g.Nb_Sommets = 5;
+            g.Mat_Val[c.last_row][c.last_col] = c.before;
+            ValueEditorState s{static_cast<Int16>(c.last_row), static_cast<Int16>(c.last_col)};
 
-        const ValueClick click = value_grid_click(g, s, 4, 1, c.typed);
+            const ValueClick click =
+                by_click ? value_grid_click(g, s, 4, 1, c.typed) : commit_typed_value(g, s, c.typed);
 
-        EXPECT_TRUE(click.empty_box);
-        if (c.look)
-            EXPECT_EQ(click.committed, (CellUpdate{c.last_row, c.last_col, *c.look}));
-        else
-            EXPECT_EQ(click.committed, std::nullopt);
-        EXPECT_EQ(g.Mat_Val[c.last_row][c.last_col], c.after);
-        EXPECT_EQ(g.Mat_Val[4][1], 0);  // the clicked cell is not written
-        EXPECT_EQ(s.Derniere_Ligne, 4);
-        EXPECT_EQ(s.Derniere_Colonne, 1);
-    }
+            EXPECT_TRUE(click.empty_box);
+            if (c.look)
+                EXPECT_EQ(click.committed, (CellUpdate{c.last_row, c.last_col, *c.look}));
+            else
+                EXPECT_EQ(click.committed, std::nullopt);
+            EXPECT_EQ(g.Mat_Val[c.last_row][c.last_col], c.after);
+            EXPECT_EQ(g.Mat_Val[4][1], 0);  // the clicked cell is not written
+            EXPECT_EQ(s.Derniere_Ligne, by_click ? 4 : c.last_row);
+            EXPECT_EQ(s.Derniere_Colonne, by_click ? 1 : c.last_col);
+        }
 }
 
 TEST(ValueGridClick, FirstClickOfTheRunStoresNothing) {
     GraphStore g;
     g.Nb_Sommets = 5;
     ValueEditorState s;
+    EXPECT_EQ(commit_typed_value(g, s, "7").committed, std::nullopt);
     const ValueClick click = value_grid_click(g, s, 2, 3, "7");
     EXPECT_EQ(click.committed, std::nullopt);
     EXPECT_FALSE(click.empty_box);

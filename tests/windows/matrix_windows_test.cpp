@@ -403,22 +403,90 @@ TEST_F(MatrixWindowTest, OneEditorAtATimeKeepingItsCellForTheRun) {
     click_cell(grid_of(e), 3, 4);
     QTest::keyClicks(field(e, "Text1"), "6");
     QPointer<f_matrice> closed = e;
-    click(button(e, "b_menu"));  // the typed text goes with the window
+    click(button(e, "b_menu"));  // the typed text goes into its cell first
     flush_deletes();
     EXPECT_TRUE(closed.isNull());
-    EXPECT_EQ(nav->store().Mat_Val[3][4], 0);
+    EXPECT_EQ(nav->store().Mat_Val[3][4], 6);
     EXPECT_EQ(nav->value_editor_state().Derniere_Ligne, 3);
     EXPECT_EQ(nav->value_editor_state().Derniere_Colonne, 4);
 
     f_matrice* reopened = nav->show_value_editor();
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(grid_of(reopened)->cell_text(1, 1), "5");
+    EXPECT_EQ(grid_of(reopened)->cell_text(3, 4), "6");
     EXPECT_FALSE(field(reopened, "Text1")->isVisible());
+    nav->store().Mat_Val[3][4] = 9;  // "Remise à &Zero" or Form4 meanwhile: not overwritten
     click_cell(grid_of(reopened), 2, 1);
-    EXPECT_EQ(nav->store().Mat_Val[3][4], 0);
+    EXPECT_EQ(nav->store().Mat_Val[3][4], 9);
     QTest::keyClicks(field(reopened, "Text1"), "2");
     click_cell(grid_of(reopened), 1, 2);
     EXPECT_EQ(nav->store().Mat_Val[2][1], 2);
+}
+
+// No typed value is dropped: closed before another cell is clicked, the
+// editor first commits its box, by the rules of a click on another cell.
+TEST_F(MatrixWindowTest, ClosingTheEditorCommitsTheTypedValue) {
+    const struct {
+        const char* how;
+        int row, col;
+        const char* typed;
+        bool background_click;  // the box hidden first, its text kept
+        Int16 stored;
+        const char* shown;
+    } cases[] = {
+        {"<---   &Retour", 3, 4, "6", false, 6, "6"},
+        {"the title bar", 3, 4, "6", false, 6, "6"},
+        {"<---   &Retour", 2, 1, "7", true, 7, "7"},
+        {"the title bar", 2, 5, "x", false, 0, "0"},   // not a number: cleared
+        {"<---   &Retour", 2, 2, "5", false, 4, "4"},  // the diagonal keeps its value
+        {"the title bar", 4, 1, "", false, 4, "4"},    // an empty box changes nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " " + c.typed);
+        nav = std::make_unique<Navigator>(boxes, progress);
+        nav->store().Mat_Val[c.row][c.col] = 4;
+        f_matrice* e = open_editor(5);
+        click_cell(grid_of(e), c.row, c.col);
+        QTest::keyClicks(field(e, "Text1"), c.typed);
+        if (c.background_click) QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(6000)));
+        if (std::string(c.how) == "the title bar")
+            e->close();
+        else
+            click(button(e, "b_menu"));
+        flush_deletes();
+        EXPECT_EQ(find_window<f_matrice>(), nullptr);
+        EXPECT_EQ(nav->store().Mat_Val[c.row][c.col], c.stored);
+        EXPECT_EQ(grid_of(nav->show_value_editor())->cell_text(c.row, c.col), c.shown);
+    }
+}
+
+// "Chemin &MAX" reads Mat_Val: the value typed last, still in the open
+// editor's box, is in it by then (Part 3.7's example).
+TEST_F(MatrixWindowTest, CheminMaxReadsTheValueStillInTheEditorsBox) {
+    set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
+    f_analyse* w = open_analysis(3);
+    click(button(w, "b_afficher_niveau"));
+    tabs(w)->setCurrentIndex(4);
+    click(button(w, "b_remplire"));
+    f_matrice* e = find_window<f_matrice>();
+    ASSERT_NE(e, nullptr);
+    for (const auto& [i, j, v] : {std::tuple{1, 2, "3"}, {1, 3, "1"}, {2, 4, "1"}, {3, 4, "3"}}) {
+        click_cell(grid_of(e), i, j);
+        QTest::keyClicks(field(e, "Text1"), v);
+    }
+    EXPECT_EQ(nav->store().Mat_Val[3][4], 0);  // typed, not committed yet
+
+    field(w, "Text17")->setText("1");
+    field(w, "Text18")->setText("4");
+    click(button(w, "b_maximum"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(field(w, "Text19")->text(), "1  ---> 2  ---> 4 ");
+    EXPECT_EQ(field(w, "Text20")->text(), "1  ---> 3  ---> 4 ");
+    EXPECT_EQ(nav->store().Mat_Val[3][4], 3);
+    EXPECT_EQ(grid_of(e)->cell_text(3, 4), "3");
+    EXPECT_EQ(grid_of(e)->cell_back(3, 4), Blue);
+    EXPECT_EQ(field(e, "Text1")->text(), "");
+    EXPECT_TRUE(field(e, "Text1")->isVisible());  // still over its cell
 }
 
 TEST_F(MatrixWindowTest, EditorStaysOpenWhenTheAnalysisWindowReturns) {
