@@ -60,10 +60,9 @@ struct GridSizes {
 inline constexpr int kFrameAllowanceWidth = 120;
 inline constexpr int kFrameAllowanceHeight = 405;
 
-// Where the sizing rule would cut a control (Form4's return button at 11 and
-// 12 vertices, the editor's reset button at 11 to 14, the editor's scrolling
-// grid from 28 on), the client area grows until every control lies inside
-// with this much to spare: Form4's margin left of its grid.
+// Where the sizing rule would cut a control, the client area grows until
+// every control lies inside with this much to spare, Form4's margin left of
+// its grid (B-NO-CONTROL-CUT).
 inline constexpr int kSpareTwips = 240;
 
 GridSizes grid_sizes(int n, const MatrixWindowDesign& design);

@@ -79,9 +79,8 @@ void Form1::b_ajout_suiv_Click() {
     Text1->clear();
     Text1->setEnabled(true);
     set_adding(true);
-    // However the mode starts (a click, the access key, Space), the digits
-    // typed next go to the successor's field, never to "<---   &Retour",
-    // where a Space would leave the window.
+    // However the mode starts, the digits typed next go to the successor's
+    // field (B-SUCCESSOR-FOCUS).
     Text1->setFocus(Qt::OtherFocusReason);
 }
 
