@@ -57,6 +57,9 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
     connect(b_menu, &QPushButton::clicked, this, &f_matrice::b_menu_Click);
     Matrice->installEventFilter(this);
     Text1->installEventFilter(this);
+    // The grid first: the editor opens ready for the keys of its cells.
+    set_tab_order({Matrice, Text1, b_menu, b_r_a_z});
+    Matrice->setFocus();
     Form_Load();
 }
 

@@ -103,6 +103,20 @@ TEST_F(GridKeysTest, Form4SpaceOrEnterOnTheCurrentCellIsAClick) {
     EXPECT_EQ(g.Mat_Adj[2][1] + g.Mat_Adj[1][1] + g.Mat_Adj[2][3], 0);
 }
 
+// Both windows open with the focus on their grid; Tab goes on to the buttons.
+TEST_F(GridKeysTest, WindowsOpenWithTheFocusOnTheirGrid) {
+    Form4* w = open_form4(3);
+    activate(w);
+    EXPECT_EQ(QApplication::focusWidget(), grid_of(w));
+    f_matrice* e = open_editor(3);
+    activate(e);
+    EXPECT_EQ(QApplication::focusWidget(), grid_of(e));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(e, "b_menu"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(e, "b_r_a_z"));
+}
+
 TEST_F(GridKeysTest, EditorTakesValuesTypedOnTheCurrentCell) {
     GraphStore& g = nav->store();
     f_matrice* e = open_editor(4);
