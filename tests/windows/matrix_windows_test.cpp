@@ -60,6 +60,17 @@ TEST_F(MatrixWindowTest, Form4ShowsTheArcsOfTheStore) {
     EXPECT_EQ(grid->Col(), 3);
 }
 
+// The names of a cell's header cells. Qt makes them anew for each call and
+// leaves them to the caller, who hands them to its cache to be deleted.
+QStringList header_names(const QList<QAccessibleInterface*>& headers) {
+    QStringList names;
+    for (QAccessibleInterface* h : headers) {
+        names << h->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(h));
+    }
+    return names;
+}
+
 // What a screen reader reads: a table of the cells, with the vertex numbers
 // as row and column headers, the clicked cell selected and focused.
 TEST_F(MatrixWindowTest, BothGridsAreTablesWithTheirCellsAndHeaders) {
@@ -91,10 +102,8 @@ TEST_F(MatrixWindowTest, BothGridsAreTablesWithTheirCellsAndHeaders) {
                 ASSERT_NE(cell, nullptr) << r << "," << k;
                 EXPECT_EQ(cell->text(QAccessible::Name), c.cells[r][k]) << r << "," << k;
                 QAccessibleTableCellInterface* place = cell->tableCellInterface();
-                ASSERT_EQ(place->rowHeaderCells().size(), 1);
-                ASSERT_EQ(place->columnHeaderCells().size(), 1);
-                EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), QString::number(r + 1));
-                EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), QString::number(k + 1));
+                EXPECT_EQ(header_names(place->rowHeaderCells()), QStringList{QString::number(r + 1)});
+                EXPECT_EQ(header_names(place->columnHeaderCells()), QStringList{QString::number(k + 1)});
             }
 
         c.window->activateWindow();
