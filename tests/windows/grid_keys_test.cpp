@@ -41,6 +41,7 @@ TEST_F(GridKeysTest, KeysMoveTheCurrentCellAmongTheCellsIntoView) {
         Qt::KeyboardModifiers modifiers;
         int row, col;
     } steps[] = {
+        {Qt::Key_End, Qt::ControlModifier, 30, 30},  // the current cell as opened, out of view
         {Qt::Key_Home, Qt::ControlModifier, 1, 1},
         {Qt::Key_Up, {}, 1, 1},  // never onto the headers
         {Qt::Key_Left, {}, 1, 1},

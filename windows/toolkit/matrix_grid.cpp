@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -194,6 +195,26 @@ int MatrixGrid::measure_px(int twips) {
 bool MatrixGrid::cell_in_view(int row, int col) const {
     const QModelIndex index = table_->index(row - 1, col - 1);
     return index.isValid() && visualRect(index).intersects(viewport()->rect());
+}
+
+void MatrixGrid::keyPressEvent(QKeyEvent* event) {
+    QTableView::keyPressEvent(event);
+    // A move key brings the current cell into view even when it stays where
+    // it is (Ctrl+End on the cell the grid opened with).
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (currentIndex().isValid()) scrollTo(currentIndex());
+            break;
+        default:
+            break;
+    }
 }
 
 void MatrixGrid::mousePressEvent(QMouseEvent* event) {
