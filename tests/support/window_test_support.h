@@ -167,11 +167,7 @@ inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr) << "no control has the focus";
     QTest::keyClick(focus, key, modifiers);
-    // A button's access key presses it for a tenth of a second, then clicks.
-    if (modifiers & Qt::AltModifier)
-        QTest::qWait(120);
-    else
-        QApplication::processEvents();
+    QApplication::processEvents();
 }
 inline void press_keys(const char* text) {
     for (const char* c = text; *c; ++c) {

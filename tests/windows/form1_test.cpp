@@ -188,7 +188,9 @@ TEST_F(ListWindowTest, AddingModeTakesItsSuccessorFromTheKeyboard) {
     EXPECT_EQ(QApplication::focusWidget(), button(f, "b_n_sv"));  // Text1 is disabled again
 }
 
-// The first half of the typical run, without the mouse.
+// The first half of the typical run, without the mouse, each key pressed
+// at once after the one before: an access key acts at once, so the digit
+// typed next is never lost.
 TEST_F(ListWindowTest, TypicalRunByKeyboardAlone) {
     Form2* menu = nav->show_menu();
     activate(menu);

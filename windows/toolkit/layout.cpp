@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 namespace graphe {
 
@@ -39,9 +40,31 @@ QLabel* make_label(QWidget* parent, const char* name, std::string_view caption, 
     return label;
 }
 
+namespace {
+
+// A button whose access key clicks it at once. Qt's own shows the button
+// pressed for a tenth of a second and clicks after: keys typed in between
+// (the successor typed right after "&Ajouter un suivant") went to the control
+// that had the focus before.
+class AccessKeyButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+};
+
+}  // namespace
+
 QPushButton* make_button(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
                          int height) {
-    auto* button = new QPushButton(qs(caption), parent);
+    auto* button = new AccessKeyButton(qs(caption), parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     place(button, left, top, width, height);
