@@ -42,10 +42,7 @@ QLabel* make_label(QWidget* parent, const char* name, std::string_view caption, 
 
 namespace {
 
-// A button whose access key clicks it at once. Qt's own shows the button
-// pressed for a tenth of a second and clicks after: keys typed in between
-// (the successor typed right after "&Ajouter un suivant") went to the control
-// that had the focus before.
+// A button whose access key clicks it at once (B-ACCESS-KEY-AT-ONCE).
 class AccessKeyButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
