@@ -238,6 +238,10 @@ def main(program):
         editor = run.window("Remplissage de la matrice...")
         values = control(editor, "the value grid", "table", "Matrice des valeurs")
         box = control(editor, "the value box", "text", "Valeur de l'arc")
+        expect("the editor's headers", lambda: headers(values), (["1", "2", "3", "4"], ["1", "2", "3", "4"]))
+        # The arcs added in the matrix have the value 1, those of the list 0.
+        expect("the values as opened", lambda: cells(values),
+               [["0", "0", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "0"], ["0", "0", "0", "0"]])
         keys("ctrl+Home", "Right")
         typed("3")
         wait_for("the value box focused", lambda: focused(box))
