@@ -234,32 +234,43 @@ void check_path_test(const GraphStore& g, const PathBoxes& boxes) {
 // The Sortir_Chemin calls of a whole search: from every start vertex, every
 // elementary path, each closed as soon as its end has an arc back to the
 // start. Counting stops past the budget.
-std::uint64_t search_calls(const GraphStore& g, std::uint64_t budget) {
-    const int n = g.Nb_Sommets;
-    std::vector<std::vector<int>> succ(n + 1);
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            if (g.Mat_Adj[i][j]) succ[i].push_back(j);
-    std::uint64_t calls = 0;
-    std::vector<bool> on(n + 1);
-    int s = 0;
-    const std::function<void(int)> walk = [&](int f) {
-        if (++calls > budget || g.Mat_Adj[f][s]) return;
-        for (int i : succ[f])
-            if (!on[i]) {
-                on[i] = true;
-                walk(i);
-                on[i] = false;
-                if (calls > budget) return;
-            }
-    };
-    for (s = 1; s <= n && calls <= budget; ++s) {
-        on[s] = true;
-        walk(s);
-        on[s] = false;
+class SearchCalls {
+public:
+    SearchCalls(const GraphStore& g, std::uint64_t budget) : g_(g), budget_(budget) {
+        for (int i = 1; i <= g.Nb_Sommets; ++i)
+            for (int j = 1; j <= g.Nb_Sommets; ++j)
+                if (g.Mat_Adj[i][j]) successors_[i][degree_[i]++] = j;
     }
-    return calls;
-}
+
+    std::uint64_t count() {
+        for (s_ = 1; s_ <= g_.Nb_Sommets && calls_ <= budget_; ++s_) {
+            on_[s_] = true;
+            walk(s_);
+            on_[s_] = false;
+        }
+        return calls_;
+    }
+
+private:
+    void walk(int f) {
+        if (++calls_ > budget_ || g_.Mat_Adj[f][s_]) return;
+        for (int k = 0; k < degree_[f] && calls_ <= budget_; ++k) {
+            const int i = successors_[f][k];
+            if (on_[i]) continue;
+            on_[i] = true;
+            walk(i);
+            on_[i] = false;
+        }
+    }
+
+    const GraphStore& g_;
+    const std::uint64_t budget_;
+    std::array<std::array<int, kTableSize>, kTableSize> successors_{};
+    std::array<int, kTableSize> degree_{};
+    std::array<bool, kTableSize> on_{};
+    std::uint64_t calls_ = 0;
+    int s_ = 0;
+};
 
 std::vector<int> vertices_of(const std::string& line) {
     std::vector<int> v;
@@ -290,7 +301,7 @@ const char* const kNoCircuits = " --------------------------- PAS DE CIRCUITS TR
 // "&Analyser le GRPH" as the window runs it, then every page. False when the
 // graph's search is too long to run here.
 bool check_circuits(CircuitState& st, const GraphStore& g, const Reach& r) {
-    const std::uint64_t calls = search_calls(g, kSearchBudget);
+    const std::uint64_t calls = SearchCalls(g, kSearchBudget).count();
     if (calls > kSearchBudget) return false;
     CircuitOutcome out;
     CHECK(find_circuits(*st.spare, g, out), "a search without a cancel runs to its end");
