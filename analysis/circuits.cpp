@@ -326,6 +326,30 @@ std::string circuit_line(const PathRecord& record) {
     return line;
 }
 
+std::vector<int> circuit_vertices(std::string_view line) {
+    PathRecord record{};
+    std::size_t at = 0;
+    for (;;) {
+        int v = 0;
+        int digits = 0;
+        // Four digits at most: a longer number is no vertex, and could overflow.
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9' && digits < 4) {
+            v = v * 10 + (line[at] - '0');
+            ++at;
+            ++digits;
+        }
+        if (digits == 0 || record[0] == kTableBound) return {};
+        record[++record[0]] = static_cast<Int16>(v);
+        if (at == line.size()) break;
+        if (line.substr(at, 4) != "--->") return {};
+        at += 4;
+    }
+    // Written back, the line must come out the same (no leading zero), and
+    // close on its first vertex.
+    if (record[0] < 2 || record[1] != record[record[0]] || circuit_line(record) != line) return {};
+    return std::vector<int>(record.begin() + 1, record.begin() + 1 + record[0]);
+}
+
 bool search_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, SearchControl* control) {
     prepare(t, g);
     out.incomplete = false;
@@ -367,15 +391,8 @@ CircuitsDisplay conclude_analysis(CircuitState& st, const GraphStore& g, Circuit
 
     CircuitsDisplay d;
     d.Label33 = std::to_string(st.Nb_Circuits) + (st.incomplete ? "+" : "");
-    if (st.Nb_Circuits == 0) {
-        d.page.rows[0] = kNoCircuitsLine;
-        return d;
-    }
-    for (int j = 0; j < std::min(6, st.Nb_Circuits); ++j) d.page.rows[j] = st.Liste_Circuits[j];
-    if (st.Nb_Circuits > 6) {
-        st.Debut_Page_Circuits = 6;
-        d.page.more_visible = true;
-    }
+    d.page = first_page(st.Liste_Circuits, st.Debut_Page_Circuits);
+    if (st.Nb_Circuits == 0) d.page.rows[0] = kNoCircuitsLine;
     return d;
 }
 
@@ -385,17 +402,6 @@ CircuitsDisplay analyse_circuits(CircuitState& st, const GraphStore& g) {
     return conclude_analysis(st, g, std::move(out));
 }
 
-Page next_circuit_page(CircuitState& st) {
-    Page page;
-    page.rows.fill(std::string());
-    page.more_visible = false;
-    const int r = st.Nb_Circuits - st.Debut_Page_Circuits;
-    for (int j = 0; j < std::min(r, 6); ++j) page.rows[j] = st.Liste_Circuits[st.Debut_Page_Circuits + j];
-    if (r > 6) {
-        st.Debut_Page_Circuits += 6;
-        page.more_visible = true;
-    }
-    return page;
-}
+Page next_circuit_page(CircuitState& st) { return next_page(st.Liste_Circuits, st.Debut_Page_Circuits); }
 
 }  // namespace graphe

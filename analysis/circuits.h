@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "analysis/paging.h"
 #include "model/graph_store.h"
 
 namespace graphe {
@@ -97,13 +99,6 @@ struct CircuitState {
     ArcsSnapshot arcs;  // the arcs Nb_Circuits was counted for
 };
 
-// Six rows of a tab and its "Au&tre..." button; an absent value leaves the
-// control as it is.
-struct Page {
-    std::array<std::optional<std::string>, 6> rows;
-    std::optional<bool> more_visible;
-};
-
 // What "&Analyser le GRPH" shows.
 struct CircuitsDisplay {
     std::string Label33;
@@ -135,5 +130,10 @@ std::string search_progress_text(int vertex, int vertex_count);
 
 // The line of a circuit record: 1--->2--->3--->1.
 std::string circuit_line(const PathRecord& record);
+
+// Back from a circuit line to its vertices, the first one again at the end;
+// empty for any text circuit_line does not write (an empty label, the
+// "PAS DE CIRCUITS TROUVES" line).
+std::vector<int> circuit_vertices(std::string_view line);
 
 }  // namespace graphe

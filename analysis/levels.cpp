@@ -1,8 +1,26 @@
 #include "analysis/levels.h"
 
 #include <algorithm>
+#include <span>
 
 namespace graphe {
+
+namespace {
+
+// The lines of the levels computed last; older lines past them are never shown.
+std::span<const std::string> level_lines(const LevelState& st) {
+    return std::span(st.Lignes_Niveaux).first(st.Dernier_Niveau + 1);
+}
+
+}  // namespace
+
+const LevelTitles& design_level_titles() {
+    static const LevelTitles titles = {
+        "Niveau 0 ............................", "Niveau 1 ............................",
+        "Niveau 2 ............................", "Niveau 3............................",
+        "Niveau 4 ............................", "Niveau 5 ............................"};
+    return titles;
+}
 
 bool circuits_need_counting(const CircuitState& circuits, const GraphStore& g) {
     return circuits.Nb_Circuits == 0 || !circuits.arcs.matches(g);
@@ -59,31 +77,15 @@ LevelsDisplay compute_levels(LevelState& st, const GraphStore& g) {
     st.Dernier_Niveau = static_cast<Int16>(last);
     st.arcs.take(g);
 
-    LevelsDisplay d;
-    d.titles = {"Niveau 0 ............................", "Niveau 1 ............................",
-                "Niveau 2 ............................", "Niveau 3............................",
-                "Niveau 4 ............................", "Niveau 5 ............................"};
-    for (int r = 0; r <= std::min(5, last); ++r) d.page.rows[r] = st.Lignes_Niveaux[r];
-    if (last >= 6) {
-        st.Debut_Page_Niveaux = 6;
-        d.page.more_visible = true;
-    }
-    return d;
+    return {design_level_titles(), first_page(level_lines(st), st.Debut_Page_Niveaux)};
 }
 
 LevelsDisplay next_level_page(LevelState& st) {
     const int p = st.Debut_Page_Niveaux;
     LevelsDisplay d;
-    for (int r = 0; r < 6; ++r) d.titles[r] = "Niveau " + std::to_string(p + r) + "............................";
-    d.page.rows.fill(std::string());
-    d.page.more_visible = false;
-    const int remaining = st.Dernier_Niveau - p;
-    if (remaining < 0) return d;
-    for (int r = 0; r <= std::min(5, remaining); ++r) d.page.rows[r] = st.Lignes_Niveaux[p + r];
-    if (remaining >= 6) {
-        st.Debut_Page_Niveaux = static_cast<Int16>(p + 6);
-        d.page.more_visible = true;
-    }
+    for (int r = 0; r < kPageRows; ++r)
+        d.titles[r] = "Niveau " + std::to_string(p + r) + "............................";
+    d.page = next_page(level_lines(st), st.Debut_Page_Niveaux);
     return d;
 }
 

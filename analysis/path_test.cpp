@@ -1,15 +1,13 @@
 #include "analysis/path_test.h"
 
+#include "analysis/answer.h"
 #include "model/valeur_texte.h"
 
 namespace graphe {
 namespace {
 
-const char* answer(bool yes) { return yes ? "Ouiii" : "Noooo"; }
-
-// A typed number outside 1..N is a vertex without arcs: tested before any
-// subscript, so a negative number, one above 100 or one beyond the Integer
-// range reads nothing outside Mat_Adj.
+// A typed number outside 1..N is a vertex without arcs, tested before it
+// indexes Mat_Adj (B-PATH-BOX-NUMBERS).
 bool is_arc(const GraphStore& g, long long i, long long j) {
     return is_vertex(g, i) && is_vertex(g, j) && g.Mat_Adj[i][j] != 0;
 }
@@ -26,7 +24,7 @@ MaybeMessage check_previous_box(const GraphStore& g, int k, std::string_view pre
 
 PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
     const int n = g.Nb_Sommets;
-    // Held unnarrowed, so that 65536 does not wrap to 0 and end the path.
+    // Held unnarrowed: 65536 must not wrap to 0 and end the path (B-PATH-BOX-NUMBERS).
     std::array<long long, 11> Chemin_Saisi{};
     for (int k = 1; k <= 10; ++k) Chemin_Saisi[k] = round_half_even(Valeur_Texte(boxes[k - 1]));
     int Long_Chemin = 0;
@@ -39,14 +37,14 @@ PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
     PathAnswers r;
 
     // A one-vertex path has no step to fail: its vertex must still be one of
-    // the graph's, or "5" would be a Hamiltonian path of a one-vertex graph.
+    // the graph's (B-PATH-BOX-NUMBERS).
     bool hamiltonian = Long_Chemin == n && steps_are_arcs;
     for (int i = 1; hamiltonian && i <= Long_Chemin; ++i)
         if (!is_vertex(g, Chemin_Saisi[i])) hamiltonian = false;
     for (int i = 1; hamiltonian && i <= Long_Chemin; ++i)
         for (int k = i + 1; k <= Long_Chemin; ++k)
             if (Chemin_Saisi[i] == Chemin_Saisi[k]) hamiltonian = false;
-    r[0] = answer(hamiltonian);
+    r[0] = answer_text(hamiltonian);
 
     bool pre_hamiltonian = Long_Chemin >= n && steps_are_arcs;
     for (int v = 1; pre_hamiltonian && v <= n; ++v) {
@@ -55,7 +53,7 @@ PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
             if (Chemin_Saisi[k] == v) present = true;
         if (!present) pre_hamiltonian = false;  // stops at the first vertex missing
     }
-    r[1] = answer(pre_hamiltonian);
+    r[1] = answer_text(pre_hamiltonian);
 
     bool every_arc_used = true;  // each arc occurs as a consecutive pair of the path
     int arc_count = 0;
@@ -69,10 +67,9 @@ PathAnswers test_path(const GraphStore& g, const PathBoxes& boxes) {
                 if (Chemin_Saisi[k] == i && Chemin_Saisi[k + 1] == j) found = true;
             if (!found) every_arc_used = false;
         }
-    r[2] = answer(every_arc_used && arc_count == Long_Chemin - 1);
-    // Pre-Eulerian asks for a path of the graph too: without the step test,
-    // 1, 2, 3, 1 on the arcs 1 -> 2, 2 -> 3 was reported pre-Eulerian.
-    r[3] = answer(every_arc_used && steps_are_arcs);
+    r[2] = answer_text(every_arc_used && arc_count == Long_Chemin - 1);
+    // Pre-Eulerian asks for a path of the graph too (B-PRE-EULERIAN-WALK).
+    r[3] = answer_text(every_arc_used && steps_are_arcs);
     return r;
 }
 

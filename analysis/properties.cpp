@@ -1,9 +1,9 @@
 #include "analysis/properties.h"
 
+#include "analysis/answer.h"
+
 namespace graphe {
 namespace {
-
-const char* answer(bool yes) { return yes ? "Ouiii" : "Noooo"; }
 
 // The depth-first search towards the fixed target j1. A successor already
 // marked for j1 is passed over, so each vertex is searched once per search.
@@ -68,21 +68,18 @@ bool complete(const GraphStore& g) {
 }  // namespace
 
 bool trouve_chemin(const GraphStore& g, PropertiesWork& w, int in1, int j1) {
-    // How long the marks last. Deja_Visite's marks for j1 hold for one search:
-    // a vertex marked by an earlier search (of this scan or of an earlier
-    // opening) may reach j1 unknown to Chemin_Connu, and passing it over
-    // would answer no wrongly. Chemin_Connu is cleared when the c- scan
-    // starts, so it holds only paths that scan proved on the current arcs.
+    // Deja_Visite's marks for j1 hold for one search, Chemin_Connu's for one
+    // c- scan (B-PROPERTY-MARKS).
     for (auto& row : w.Deja_Visite) row[j1] = false;
     return search_towards(g, w, in1, j1);
 }
 
 PropertyAnswers Proprietes_Graphe(const GraphStore& g, PropertiesWork& w) {
     PropertyAnswers r;
-    r[0] = answer(symmetric(g));
-    r[1] = answer(antisymmetric(g));
-    r[2] = answer(strongly_connected(g, w));
-    r[3] = answer(complete(g));
+    r[0] = answer_text(symmetric(g));
+    r[1] = answer_text(antisymmetric(g));
+    r[2] = answer_text(strongly_connected(g, w));
+    r[3] = answer_text(complete(g));
     return r;
 }
 

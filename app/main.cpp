@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "windows/toolkit/application.h"
 #include "windows/toolkit/look.h"
@@ -6,6 +7,14 @@
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
+    QApplication::setApplicationName("graphe");
+    QApplication::setApplicationVersion(GRAPHE_VERSION);
+    // Desktops match the running windows to the menu entry and its icon by it.
+    QGuiApplication::setDesktopFileName(GRAPHE_APP_ID);
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/hicolor/%1x%1/apps/" GRAPHE_APP_ID ".png").arg(size));
+    QApplication::setWindowIcon(icon);
     // The run ends when its last window closes; the windows show their
     // successor before they close, so moving between them never ends it.
     QApplication::setQuitOnLastWindowClosed(true);

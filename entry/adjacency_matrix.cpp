@@ -26,7 +26,8 @@ CellLook adjacency_cell(const GraphStore& g, int i, int j) {
 }
 
 std::optional<CellLook> toggle_arc(GraphStore& g, int row, int col, std::string_view cell_text) {
-    // A header cell is no arc; the diagonal (a loop) cannot be changed here.
+    // A header cell is no arc (B-HEADER-CLICK); the diagonal (a loop) cannot
+    // be changed here.
     if (row < 1 || col < 1 || row == col) return std::nullopt;
     const CellLook look = cell_text == "0" ? CellLook{"1", true} : CellLook{"0", false};
     const auto value = static_cast<Int16>(round_half_even(Valeur_Texte(look.text)));

@@ -31,11 +31,8 @@ struct GridSizes {
     bool operator==(const GridSizes&) const = default;
 };
 
-// The sizing rule states outer window sizes, Qt sets client sizes: the frame
-// is taken as constant, so a growth or shrink is applied to the client as it
-// stands, and the outer 8000 x 8000 of a large graph becomes a client of
-// 8000 x 8000 less a typical border and title bar (120 x 405 twips), in which
-// the 7000 x 6500 grid fits.
+// The sizing rule states outer window sizes, Qt sets client sizes: a typical
+// border and title bar, taken as constant (B-OUTER-SIZES).
 inline constexpr int kFrameAllowanceWidth = 120;
 inline constexpr int kFrameAllowanceHeight = 405;
 

@@ -7,8 +7,7 @@ namespace {
 
 Message stop_message(const char* prompt, const char* title) { return {prompt, title, Icon::Stop, Buttons::Ok}; }
 
-// A count above 0 that rounds to 0 (".1" to ".5") is refused like 0: storing
-// it would leave a graph without vertices and a menu that refuses everything.
+// A count above 0 that rounds to 0 is refused like 0 (B-COUNT-ROUNDS-TO-0).
 std::optional<Int16> positive_count(double value) {
     if (!(value > 0) || round_half_even(value) < 1) return std::nullopt;
     return static_cast<Int16>(round_half_even(value));
@@ -35,7 +34,7 @@ MenuOutcome menu_by_list(GraphStore& g, std::string_view field) {
         out.message = stop_message("il faut rentrer le nombre de sommet", "Attention!!!");
         return out;
     }
-    // This button takes the count from the whole text, so "3a" is no count.
+    // This button takes the count from the whole text (B-LIST-WHOLE-TEXT).
     const auto n = is_number_as_a_whole(out.field_text) ? positive_count(Valeur_Texte(out.field_text)) : std::nullopt;
     if (!n) {
         out.message = stop_message("il faut rentrer des nombre strictement positifs", "Attention!!!");

@@ -27,22 +27,21 @@ VertexView open_successor_list(GraphStore& g) {
 
 std::optional<VertexView> previous_vertex(GraphStore& g) {
     const int n = g.Nb_Sommets;
-    if (n == 0) return std::nullopt;  // the formula would divide by zero
+    if (n == 0) return std::nullopt;  // B-EMPTY-GRAPH-STEPS
     g.Noeud_Courant = static_cast<Int16>((n + g.Noeud_Courant - 2) % n + 1);
     return Affiche_info(g, g.Noeud_Courant);
 }
 
 std::optional<VertexView> next_vertex(GraphStore& g) {
     const int n = g.Nb_Sommets;
-    if (n == 0) return std::nullopt;  // the formula would divide by zero
+    if (n == 0) return std::nullopt;  // B-EMPTY-GRAPH-STEPS
     g.Noeud_Courant = static_cast<Int16>(g.Noeud_Courant % n + 1);
     return Affiche_info(g, g.Noeud_Courant);
 }
 
 ConfirmOutcome confirm_successor(GraphStore& g, std::string_view field) {
     const double x = Valeur_Texte(field);
-    // A value up to .5 rounds to 0, which is no vertex: without this test it
-    // would set Mat_Adj(Noeud_Courant, 0), outside the graph.
+    // A value up to .5 rounds to 0, which is no vertex (B-SUCCESSOR-ROUNDS-TO-0).
     if (!(x > 0) || round_half_even(x) < 1)
         return {Message{"vous devez entrez une valeure strictement positive !!!", "erreur", Icon::Warning, Buttons::Ok},
                 std::nullopt};
@@ -50,8 +49,7 @@ ConfirmOutcome confirm_successor(GraphStore& g, std::string_view field) {
         return {Message{"le N° du noeud est > au nbr d'els !!!!", "attention...", Icon::Warning, Buttons::Ok},
                 std::nullopt};
     g.Mat_Adj[g.Noeud_Courant][round_half_even(x)] = 1;
-    // Rebuilt from Mat_Adj rather than appending the typed text, which listed
-    // a successor twice and left the predecessors stale after a loop.
+    // Rebuilt from Mat_Adj, not appended as typed (B-AFFICHE-INFO-AFTER-CONFIRM).
     return {std::nullopt, Affiche_info(g, g.Noeud_Courant)};
 }
 

@@ -14,7 +14,7 @@ CellLook value_cell(const GraphStore& g, int row, int col) {
 
 ValueClick value_grid_click(GraphStore& g, ValueEditorState& s, int row, int col, std::string_view box_text) {
     ValueClick out;
-    if (row < 1 || col < 1) return out;  // a header is no cell: nothing is remembered
+    if (row < 1 || col < 1) return out;  // a header is no cell (B-HEADER-CLICK)
     const int last_row = s.Derniere_Ligne;
     const int last_col = s.Derniere_Colonne;
     if (last_row != 0 && last_col != 0) {
@@ -40,10 +40,7 @@ void reset_values(GraphStore& g) {
 }
 
 BoxPlace box_place(int row, int col, int scroll_left, int scroll_top) {
-    // The box covers the cell as shown: a whole cell in size (a 50-twip box
-    // is 3 pixels high, too small to read), and moved with the grid's
-    // scrolling (else, from 28 vertices on, the box of a scrolled-to cell
-    // lands below the grid, outside the window).
+    // A whole cell in size, moved with the grid's scrolling (B-VALUE-BOX-COVERS-CELL).
     return {col * kCellTwips + 410 - scroll_left, row * kCellTwips + 1230 - scroll_top, kCellTwips, kCellTwips};
 }
 

@@ -1,20 +1,55 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12), then configures and builds.
+# Installs the Debian 12 packages a command uses, then configures and builds
+# for it:
+#   setup.sh run          the program alone, in build/
+#   setup.sh test         the program and its tests, in build/
+#   setup.sh sanitize     the tests and benchmarks with ASan, UBSan and the
+#                         strict warnings as errors, in build-sanitize/
+#   setup.sh screenshots  the program, and what scripts/screenshots.sh drives it with
+# A user who is neither root nor a sudoer is told what to install, and nothing
+# is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake make qt6-base-dev qt6-translations-l10n libgl-dev
-          libgtest-dev libbenchmark-dev fonts-liberation2)
+build_packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgraphviz-dev)
+# Read at run time: the captions' font and Qt's French texts.
+run_packages=(fonts-liberation2 qt6-translations-l10n)
+test_packages=(libgtest-dev libbenchmark-dev
+               dpkg-dev file desktop-file-utils appstream  # the package check
+               xvfb xdotool x11-utils)                     # its program started on X
+screenshot_packages=(xvfb xdotool x11-utils openbox imagemagick)
+
+mode=${1:-}
+packages=("${build_packages[@]}" "${run_packages[@]}")
+case "$mode" in
+    run | screenshots) dir=build options=(-DGRAPHE_TESTS=OFF -DGRAPHE_BENCHMARKS=OFF) ;;
+    test) dir=build options=(-DGRAPHE_TESTS=ON) ;;
+    sanitize) dir=build-sanitize
+              options=(-DGRAPHE_TESTS=ON -DGRAPHE_BENCHMARKS=ON -DGRAPHE_SANITIZE=ON -DGRAPHE_WERROR=ON) ;;
+    *) echo "usage: scripts/setup.sh run|test|sanitize|screenshots" >&2; exit 2 ;;
+esac
+case "$mode" in
+    test | sanitize) packages+=("${test_packages[@]}") ;;
+    screenshots) packages+=("${screenshot_packages[@]}") ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        sudo=()
+    elif command -v sudo >/dev/null; then
+        sudo=(sudo)
+    else
+        echo "graphe: missing Debian packages: ${missing[*]}; as root, run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

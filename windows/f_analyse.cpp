@@ -130,9 +130,7 @@ void f_analyse::build_controls() {
     // Levels.
     p = tab[3];
     Label34 = on_page(make_label(p, "Les niveaux .... :", 360, 720, 1455, 255), origin);
-    const char* rows[6] = {"Niveau 0 ............................", "Niveau 1 ............................",
-                           "Niveau 2 ............................", "Niveau 3............................",
-                           "Niveau 4 ............................", "Niveau 5 ............................"};
+    const LevelTitles& rows = design_level_titles();
     QLabel** titles[6] = {&Label35, &Label36, &Label37, &Label38, &Label39, &Label40};
     QLineEdit** levels[6] = {&Text11, &Text12, &Text13, &Text14, &Text15, &Text16};
     for (int k = 0; k < 6; ++k) {

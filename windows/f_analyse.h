@@ -12,6 +12,7 @@ namespace graphe {
 
 class GraphApplication;
 struct AnalysisState;
+enum class PathGoal;
 
 // The analysis window: five tabs, one per exercise. Its controls are made
 // anew at each opening; its state variables live in the application's
@@ -19,7 +20,7 @@ struct AnalysisState;
 //
 // The handlers of each tab live in their own file: f_analyse.cpp (the window,
 // the first two tabs), f_analyse_circuits.cpp (circuits and levels),
-// f_analyse_chemin_max.cpp (values and maximum path).
+// f_analyse_chemin_max.cpp (values, maximum and minimum paths).
 class f_analyse : public QWidget {
     Q_OBJECT
 public:
@@ -136,6 +137,8 @@ private:
     // focus goes back, whose own focus moves are no leave.
     void check_vertex_field(QLineEdit* field);
     bool checking_vertex_ = false;
+    // "Chemin &MAX" and "Chemin MI&N": the paths, or the warning.
+    void show_value_paths(PathGoal goal);
 };
 
 }  // namespace graphe

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "analysis/analysis_state.h"
-#include "analysis/max_path.h"
+#include "analysis/value_path.h"
 #include "windows/f_analyse.h"
 #include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
@@ -13,18 +13,17 @@ namespace graphe {
 
 void f_analyse::b_remplire_Click() { app_.show_value_editor(); }
 
-void f_analyse::b_maximum_Click() {
-    const MaxPathOutcome out = max_path(app_.store(), state_.levels, utf8(Text17->text()), utf8(Text18->text()));
+void f_analyse::b_maximum_Click() { show_value_paths(PathGoal::Greatest); }
+void f_analyse::b_minimum_Click() { show_value_paths(PathGoal::Smallest); }
+
+void f_analyse::show_value_paths(PathGoal goal) {
+    const PathOutcome out = value_path(app_.store(), state_.levels, utf8(Text17->text()), utf8(Text18->text()), goal);
     if (out.message) {
         app_.tell(this, out.message);
         return;
     }
     QLineEdit* fields[kShownPaths] = {Text19, Text20, Text21};
     for (int p = 0; p < kShownPaths; ++p) fields[p]->setText(qs(out.Res_Chemins[p]));
-}
-
-void f_analyse::b_minimum_Click() {
-    app_.tell(this, min_path(app_.store(), utf8(Text17->text()), utf8(Text18->text())));
 }
 
 void f_analyse::Text17_LostFocus() { check_vertex_field(Text17); }

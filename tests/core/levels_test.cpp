@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <random>
 
+#include "tests/support/definitions.h"
 #include "tests/support/graph_builders.h"
+#include "tests/support/test_scale.h"
 
 namespace graphe::testing {
 namespace {
@@ -61,13 +63,6 @@ TEST(Levels, DescribedExamples) {
     EXPECT_EQ(st.Niveaux[2][1], 4);
 }
 
-GraphStore chain(int n) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Int16>(n);
-    for (int v = 1; v < n; ++v) g.Mat_Adj[v][v + 1] = 1;
-    return g;
-}
-
 const std::array<std::string, 6> design_titles = {
     "Niveau 0 ............................", "Niveau 1 ............................",
     "Niveau 2 ............................", "Niveau 3............................",
@@ -75,6 +70,7 @@ const std::array<std::string, 6> design_titles = {
 
 TEST(Levels, PagesOfSixLevelsWithTheirTitles) {
     LevelState st;
+    EXPECT_EQ(design_level_titles(), design_titles);  // as the tab is built
     const LevelsDisplay d = compute_levels(st, chain(8));
     EXPECT_EQ(d.titles, design_titles);
     EXPECT_EQ(d.page.rows[0], "{ 1 }");
@@ -118,19 +114,16 @@ TEST(Levels, AChainOf99VerticesHas99LevelsOnSeventeenPages) {
     EXPECT_EQ(st.Niveaux[0][99], 99);
 }
 
-// Without circuits the levels are the usual ranks: 0 without predecessor,
-// otherwise one above the highest predecessor.
+// Without circuits the levels are the usual ranks.
 TEST(Levels, AcyclicGraphsGetTheirRanks) {
     std::mt19937 rng(5);
     LevelState st;
-    for (int trial = 0; trial < 300; ++trial) {
+    const int trials = scaled(300);
+    for (int trial = 0; trial < trials; ++trial) {
         const int n = 1 + trial % 40 + (trial % 50 == 0 ? 59 : 0);
         const GraphStore g = random_acyclic_graph(rng, n, 0.02 + 0.04 * (trial % 7));
         compute_levels(st, g);
-        std::vector<int> rank_of(n + 1, 0);
-        for (int v = 1; v <= n; ++v)  // every predecessor of v is smaller than v
-            for (int u = 1; u < v; ++u)
-                if (g.Mat_Adj[u][v] == 1) rank_of[v] = std::max(rank_of[v], rank_of[u] + 1);
+        const std::vector<int> rank_of = ranks(g);
         const int last = *std::max_element(rank_of.begin() + 1, rank_of.end());
         ASSERT_EQ(st.Dernier_Niveau, last) << describe(g);
         for (int L = 0; L <= last; ++L) {
@@ -188,7 +181,8 @@ std::vector<std::string> levels_by_hand(const GraphStore& g) {
 TEST(Levels, SameLevelsAsThePlainComputationOnGraphsWithCircuits) {
     std::mt19937 rng(11);
     LevelState st;
-    for (int trial = 0; trial < 300; ++trial) {
+    const int trials = scaled(300);
+    for (int trial = 0; trial < trials; ++trial) {
         const GraphStore g = random_graph(rng, 1 + trial % 30, 0.02 + 0.03 * (trial % 9), trial % 2 == 0);
         compute_levels(st, g);
         ASSERT_EQ(level_lines(st), levels_by_hand(g)) << describe(g);

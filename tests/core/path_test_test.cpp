@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/graph_builders.h"
+#include "tests/support/test_scale.h"
 
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +15,10 @@ using namespace graphe;
 namespace {
 
 using graphe::testing::Arcs;
+using graphe::testing::describe;
 using graphe::testing::graph_of;
+using graphe::testing::random_graph;
+using graphe::testing::scaled;
 
 PathBoxes cases(std::vector<std::string> texts) {
     PathBoxes c;
@@ -183,13 +186,10 @@ TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
     int smallest_n = 100;
     std::string smallest;
     int yes[4] = {};
-    for (int round = 0; round < 5000; ++round) {
-        GraphStore g;
-        g.Nb_Sommets = static_cast<Int16>(std::uniform_int_distribution<int>(0, 6)(rng));
-        const int n = g.Nb_Sommets;
-        std::bernoulli_distribution arc(std::uniform_real_distribution<double>(0.1, 0.5)(rng));
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j) g.Mat_Adj[i][j] = arc(rng) ? 1 : 0;
+    const int rounds = scaled(5000);
+    for (int round = 0; round < rounds; ++round) {
+        const int n = std::uniform_int_distribution<int>(0, 6)(rng);
+        const GraphStore g = random_graph(rng, n, std::uniform_real_distribution<double>(0.1, 0.5)(rng));
 
         // Half the paths walk the graph, the others are typed at random,
         // numbers outside the graph included.
@@ -218,19 +218,13 @@ TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
         const PathAnswers expected = by_definition(g, path);
         for (int q = 0; q < 4; ++q) yes[q] += expected[q] == "Ouiii";
         if (test_path(g, boxes) != expected && n < smallest_n) {
-            std::ostringstream out;
-            out << "N = " << n << ", arcs:";
-            for (int i = 1; i <= n; ++i)
-                for (int j = 1; j <= n; ++j)
-                    if (g.Mat_Adj[i][j]) out << ' ' << i << "->" << j;
-            out << "; path:";
-            for (long long v : path) out << ' ' << v;
             smallest_n = n;
-            smallest = out.str();
+            smallest = describe(g) + "; path:";
+            for (long long v : path) smallest += ' ' + std::to_string(v);
         }
     }
     EXPECT_EQ(smallest, "");
-    for (int q = 0; q < 4; ++q) EXPECT_GT(yes[q], 50) << "too few yes answers to question " << q;
+    for (int q = 0; q < 4; ++q) EXPECT_GT(yes[q], rounds / 100) << "too few yes answers to question " << q;
 }
 
 }  // namespace

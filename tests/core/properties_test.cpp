@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/definitions.h"
 #include "tests/support/graph_builders.h"
+#include "tests/support/test_scale.h"
 
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,9 @@ namespace {
 using graphe::testing::Arcs;
 using graphe::testing::describe;
 using graphe::testing::graph_of;
+using graphe::testing::random_graph;
+using graphe::testing::scaled;
+using graphe::testing::transitive_closure;
 
 struct PropertiesCase {
     const char* name;
@@ -61,30 +65,6 @@ TEST(ProprietesGraphe, AnswersTheFourQuestions) {
     }
 }
 
-// A plain transitive closure: reach[i][j] when a path of one or more arcs
-// leads from i to j.
-std::vector<std::vector<bool>> closure(const GraphStore& g) {
-    const int n = g.Nb_Sommets;
-    std::vector<std::vector<bool>> reach(n + 1, std::vector<bool>(n + 1));
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) reach[i][j] = g.Mat_Adj[i][j] == 1;
-    for (int k = 1; k <= n; ++k)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (reach[i][k] && reach[k][j]) reach[i][j] = true;
-    return reach;
-}
-
-GraphStore random_graph_with_loops(std::mt19937& rng) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Int16>(std::uniform_int_distribution<int>(0, 8)(rng));
-    const double density = std::uniform_real_distribution<double>(0.05, 0.6)(rng);
-    std::bernoulli_distribution arc(density);
-    for (int i = 1; i <= g.Nb_Sommets; ++i)
-        for (int j = 1; j <= g.Nb_Sommets; ++j) g.Mat_Adj[i][j] = arc(rng) ? 1 : 0;
-    return g;
-}
-
 // One PropertiesWork for every graph, as the window keeps it from one
 // opening to the next: the marks left by a graph must not mislead the next.
 TEST(ProprietesGraphe, AgreesWithTheDefinitionsOnRandomGraphs) {
@@ -95,10 +75,11 @@ TEST(ProprietesGraphe, AgreesWithTheDefinitionsOnRandomGraphs) {
     auto fails = [&](const GraphStore& g, const std::string& what) {
         if (g.Nb_Sommets < smallest_n) smallest_n = g.Nb_Sommets, smallest = describe(g) + what;
     };
-    for (int round = 0; round < 4000; ++round) {
-        const GraphStore g = random_graph_with_loops(rng);
-        const int n = g.Nb_Sommets;
-        const auto reach = closure(g);
+    const int rounds = scaled(4000);
+    for (int round = 0; round < rounds; ++round) {
+        const int n = std::uniform_int_distribution<int>(0, 8)(rng);
+        const GraphStore g = random_graph(rng, n, std::uniform_real_distribution<double>(0.05, 0.6)(rng));
+        const auto reach = transitive_closure(g);
         bool sym = true, anti = true, strong = true, complete = true;
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) {

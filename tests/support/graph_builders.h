@@ -2,6 +2,7 @@
 
 // Small graph builders shared by the analysis tests.
 
+#include <numeric>
 #include <random>
 #include <string>
 #include <utility>
@@ -31,15 +32,47 @@ inline GraphStore random_graph(std::mt19937& rng, int n, double density, bool lo
     return g;
 }
 
-// Arcs only from a smaller to a larger vertex: no circuit.
-inline GraphStore random_acyclic_graph(std::mt19937& rng, int n, double density) {
+// Every arc is entered in Mat_Adj and carries its value in Mat_Val.
+struct ValuedArc {
+    int from, to, value;
+};
+
+inline GraphStore valued_graph(int n, const std::vector<ValuedArc>& arcs) {
     GraphStore g;
     g.Nb_Sommets = static_cast<Int16>(n);
-    std::bernoulli_distribution arc(density);
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (arc(rng)) g.Mat_Adj[i][j] = 1;
+    for (const ValuedArc& a : arcs) {
+        g.Mat_Adj[a.from][a.to] = 1;
+        g.Mat_Val[a.from][a.to] = static_cast<Int16>(a.value);
+    }
     return g;
+}
+
+// 1 -> 2 -> ... -> n.
+inline GraphStore chain(int n) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Int16>(n);
+    for (int v = 1; v < n; ++v) g.Mat_Adj[v][v + 1] = 1;
+    return g;
+}
+
+// Arcs only forward along `order` (the vertices 1..n in some order), each
+// present with probability `density`: no circuit.
+inline GraphStore random_acyclic_graph(std::mt19937& rng, const std::vector<int>& order, double density) {
+    GraphStore g;
+    const int n = static_cast<int>(order.size());
+    g.Nb_Sommets = static_cast<Int16>(n);
+    std::bernoulli_distribution arc(density);
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (arc(rng)) g.Mat_Adj[order[i]][order[j]] = 1;
+    return g;
+}
+
+// Arcs only from a smaller to a larger vertex.
+inline GraphStore random_acyclic_graph(std::mt19937& rng, int n, double density) {
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 1);
+    return random_acyclic_graph(rng, order, density);
 }
 
 // Arcs i -> j for i < j, and n -> 1.
@@ -52,15 +85,14 @@ inline GraphStore acyclic_plus_back_arc(int n) {
     return g;
 }
 
+// "N = 3, arcs: 1->2 2->3 (5)": an arc's value follows it unless it is 0.
 inline std::string describe(const GraphStore& g) {
     std::string s = "N = " + std::to_string(g.Nb_Sommets) + ", arcs:";
     for (int i = 1; i <= g.Nb_Sommets; ++i)
         for (int j = 1; j <= g.Nb_Sommets; ++j)
             if (g.Mat_Adj[i][j] == 1) {
-                s += ' ';
-                s += std::to_string(i);
-                s += "->";
-                s += std::to_string(j);
+                s += ' ' + std::to_string(i) + "->" + std::to_string(j);
+                if (g.Mat_Val[i][j] != 0) s += " (" + std::to_string(g.Mat_Val[i][j]) + ')';
             }
     return s;
 }

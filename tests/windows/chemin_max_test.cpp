@@ -192,14 +192,6 @@ TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
             EXPECT_EQ(boxes.shown[0], (Message{c.prompt, "Attention...", Icon::Warning, Buttons::Ok}));
             EXPECT_EQ(results(w), shown);
         }
-
-    // "PathRecord MI&N" only checks the fields.
-    w->Text17->setText("3");
-    w->Text18->setText("4");
-    boxes.shown.clear();
-    click(w->b_minimum);
-    EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(results(w), shown);
 }
 
 }  // namespace

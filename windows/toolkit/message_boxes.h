@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "model/message.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace graphe {
@@ -19,5 +22,9 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     Answer show(QWidget* parent, const Message& message) override;
 };
+
+// The box QtMessageBoxes shows, not yet shown: its buttons say "OK", or
+// "Oui" and "Non", whether Qt's French catalogue is installed or not.
+std::unique_ptr<QMessageBox> make_message_box(QWidget* parent, const Message& message);
 
 }  // namespace graphe

@@ -1,4 +1,4 @@
-#include "analysis/max_path.h"
+#include "analysis/value_path.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,12 +15,11 @@ Message range_message(const GraphStore& g) {
 }
 
 // Each field is read once and rounded, and that number is the vertex
-// everywhere after; as read twice (real, then rounded) vertex 0 or a vertex
-// beyond the graph could reach the tables.
+// everywhere after (B-FIELDS-READ-ONCE).
 long long vertex_of(std::string_view field) { return round_half_even(Valeur_Texte(field)); }
 
 // Both fields are checked for a missing vertex before either is checked
-// against the vertex count.
+// against the vertex count (B-VERTEX-ABOVE-COUNT).
 MaybeMessage check_vertices(const GraphStore& g, long long first, long long second) {
     if (first < 1 || second < 1) return warning("Vous devez d'abord donner les noeuds du chemin !!!");
     if (first > g.Nb_Sommets || second > g.Nb_Sommets) return range_message(g);
@@ -59,7 +58,8 @@ struct Marking {
 };
 
 // The level table as the computation may use it: one computed for other arcs
-// than the current ones describes another graph, and counts as none.
+// than the current ones describes another graph, and counts as none
+// (B-STALE-LEVELS).
 struct LevelView {
     const LevelState& table;
     bool fresh;
@@ -71,7 +71,8 @@ struct LevelView {
 
 }  // namespace
 
-BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_Noeud, int Second_Noeud) {
+BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_Noeud, int Second_Noeud,
+                     PathGoal goal) {
     const int N = g.Nb_Sommets;
     const LevelView table{levels, levels.arcs.matches(g)};
     auto w = std::make_unique<Marking>();
@@ -102,26 +103,30 @@ BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_
         for (int k = 1; k <= table.count(L); ++k) {
             const int v = table.at(L, k);
             // A vertex is settled once: its paths then never repeat a vertex
-            // and always fit in their records.
+            // and always fit in their records (B-PATH-LIMITS).
             if (!is_vertex(g, v) || w->settled[v]) continue;
             w->settled[v] = true;
 
-            // Only a vertex holding a path from Premier_Noeud offers: an offer
-            // from one without paths could win and leave v with no path where
-            // one exists. v's own loop never offers, v holding nothing yet.
+            // Only a vertex holding a path from Premier_Noeud offers, so v's
+            // own loop never does (B-ONLY-PATHS-OFFER).
             for (int u = 1; u <= N; ++u)
                 if (value(u, v) > 0 && w->Nb_Chemins[u] > 0) w->Candidats[u] = value(u, v) + w->mark(u);
 
+            // An offer is at least 1 (a value above 0 plus a mark of 0 or
+            // more), so 0 stands for "no offer" in Candidats and for "none
+            // yet" in B, whichever way the values are compared.
             int B = 0;
             for (int u = 1; u <= N; ++u) {
-                if (w->Candidats[u] > B) {
-                    B = w->Candidats[u];
+                const int offer = w->Candidats[u];
+                w->Candidats[u] = 0;
+                if (offer == 0) continue;
+                if (B == 0 || (goal == PathGoal::Greatest ? offer > B : offer < B)) {
+                    B = offer;
                     w->Nb_Chemins[v] = 0;
                     w->inherit(u, v);
-                } else if (w->Candidats[u] == B && B > 0) {
+                } else if (offer == B) {
                     w->inherit(u, v);
                 }
-                w->Candidats[u] = 0;
             }
             w->Chemins[v][1][1] = static_cast<Int16>(B);
         }
@@ -142,21 +147,41 @@ std::string path_text(const std::vector<int>& path) {
     return s;
 }
 
-MaxPathOutcome max_path(const GraphStore& g, const LevelState& levels, std::string_view first,
-                        std::string_view second) {
+std::vector<int> path_vertices(std::string_view text) {
+    std::vector<int> path;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        int v = 0;
+        int digits = 0;
+        // Four digits at most: a longer number is no vertex, and could overflow.
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < 4) {
+            v = v * 10 + (text[at] - '0');
+            ++at;
+            ++digits;
+        }
+        if (digits == 0 || path.size() == kTableBound) return {};
+        path.push_back(v);
+        if (text.substr(at) == " ") break;
+        if (text.substr(at, 7) != "  ---> ") return {};
+        at += 7;
+    }
+    // Written back, the text must come out the same: no leading zero, the
+    // one blank at the end.
+    if (path_text(path) != text) return {};
+    return path;
+}
+
+PathOutcome value_path(const GraphStore& g, const LevelState& levels, std::string_view first, std::string_view second,
+                       PathGoal goal) {
     const long long Premier_Noeud = vertex_of(first);
     const long long Second_Noeud = vertex_of(second);
-    MaxPathOutcome out;
+    PathOutcome out;
     out.message = check_vertices(g, Premier_Noeud, Second_Noeud);
     if (out.message) return out;
-    const BestPaths best = mark_paths(g, levels, static_cast<int>(Premier_Noeud), static_cast<int>(Second_Noeud));
+    const BestPaths best = mark_paths(g, levels, static_cast<int>(Premier_Noeud), static_cast<int>(Second_Noeud), goal);
     for (std::size_t p = 0; p < best.paths.size() && p < out.Res_Chemins.size(); ++p)
         out.Res_Chemins[p] = path_text(best.paths[p]);
     return out;
-}
-
-MaybeMessage min_path(const GraphStore& g, std::string_view first, std::string_view second) {
-    return check_vertices(g, vertex_of(first), vertex_of(second));
 }
 
 MaybeMessage range_check_on_leave(const GraphStore& g, std::string_view field) {

@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots (docs/*.png): the program built by
+# scripts/setup.sh, run on a virtual X display under openbox and driven by the
+# keyboard alone, as a user without a mouse would. Two runs of 4 vertices:
+# the arcs 1->2, 2->3, 3->1, 3->4 (a circuit) for the entry windows and the
+# first tabs, then 1->2, 1->3, 2->3, 2->4, 3->4 (no circuit) for the levels,
+# the value editor and the maximum path.
+# Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default docs/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-docs}")
+mkdir -p "$out"
+scripts/setup.sh screenshots
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.2
+done
+export DISPLAY=":$(cat "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+start() {
+    QT_QPA_PLATFORM=xcb build/graphe >"$work/graphe.log" 2>&1 &
+    pids+=($!)
+}
+
+# The one visible window of that exact title, waited for.
+window() {
+    local id
+    id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$(sed 's/[.]/\\./g' <<<"$1")\$" | head -1) ||
+        { echo "screenshots: no window \"$1\"" >&2; cat "$work/graphe.log" >&2; exit 1; }
+    echo "$id"
+}
+keys() {
+    for k in "$@"; do
+        xdotool key --clearmodifiers "$k"
+        sleep 0.25
+    done
+}
+typed() {
+    xdotool type --delay 40 "$1"
+    sleep 0.25
+}
+# The window with its frame, as openbox draws it (title and icon).
+shot() {
+    sleep 0.4
+    import -frame -window "$1" "$out/$2.png"
+    echo "$out/$2.png"
+}
+# In "Remplissage...", from vertex 1: the successors of each vertex in turn,
+# each by Tab to "&Ajouter un suivant", Space, the number and "&Confirmer";
+# then "Noeud &suivant".
+successors() {
+    for list in "$@"; do
+        for s in $list; do
+            keys Tab space
+            typed "$s"
+            keys alt+c
+        done
+        keys alt+s
+    done
+}
+
+start
+menu=$(window "Menu...")
+typed 4
+shot "$menu" menu
+keys alt+l  # "Par &Liste"
+form1=$(window "Remplissage...")
+successors 2 3 "1 4" ""
+keys alt+p alt+p  # back to vertex 3: successors 1 and 4, predecessor 2
+shot "$form1" Form1
+keys alt+r  # "<---   &Retour"
+
+window "Menu..." >/dev/null
+keys alt+m  # "Par &Matrice"
+form4=$(window "Remplissage par matrice...")
+shot "$form4" Form4
+keys alt+r
+
+window "Menu..." >/dev/null
+keys alt+n  # "A&nalyse"
+analyse=$(window "Analyse...")
+shot "$analyse" f_analyse-properties
+keys Tab Right  # from "<----   &Retour" to the tab bar, then the next tab
+keys Tab
+for v in 1 2 3 4; do
+    typed "$v"
+    keys Tab
+done
+keys alt+t  # "&Tester"
+shot "$analyse" f_analyse-path
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Right
+keys alt+a  # "&Analyser le GRPH"
+shot "$analyse" f_analyse-circuits
+keys Right
+keys alt+a  # "&Afficher les niveaux": circuits exist, go on?
+question=$(window "Circuit détécté...")
+shot "$question" question
+keys alt+n  # "&Non"
+keys alt+r
+window "Menu..." >/dev/null
+keys alt+q  # "&Quitter"
+window "Quitter" >/dev/null
+keys alt+o  # "&Oui"
+wait "${pids[-1]}" || true
+
+start
+window "Menu..." >/dev/null
+typed 4
+keys alt+l
+window "Remplissage..." >/dev/null
+successors "2 3" "3 4" 4
+keys alt+r
+window "Menu..." >/dev/null
+keys alt+n
+analyse=$(window "Analyse...")
+keys Tab Right Right Right
+keys alt+a  # "&Afficher les niveaux"
+shot "$analyse" f_analyse-levels
+keys Right
+keys alt+p  # "Rem&plir la matrice"
+editor=$(window "Remplissage de la matrice...")
+keys alt+z  # "Remise à &Zero": every arc worth 1
+shot "$editor" f_matrice
+keys alt+r
+xdotool windowactivate --sync "$analyse"
+sleep 0.3
+keys Tab
+typed 1
+keys Tab
+typed 4
+keys alt+m  # "Chemin &MAX"
+shot "$analyse" f_analyse-max-path
+
+# The icon as desktops show it, at 48 and 256 pixels, on a light and on a
+# dark background.
+icon=packaging/icons/hicolor
+convert -size 680x300 xc:'#f2f2f2' \( -size 340x300 xc:'#2b2b2b' \) -geometry +340+0 -composite \
+    "$icon/256x256/apps/org.example.graphe.png" -geometry +22+22 -composite \
+    "$icon/48x48/apps/org.example.graphe.png" -geometry +284+22 -composite \
+    "$icon/256x256/apps/org.example.graphe.png" -geometry +362+22 -composite \
+    "$icon/48x48/apps/org.example.graphe.png" -geometry +624+22 -composite \
+    "$out/icon.png"
+echo "$out/icon.png"

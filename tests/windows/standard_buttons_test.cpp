@@ -1,0 +1,86 @@
+// The buttons of the program's boxes and of its progress window on a machine
+// without Qt's French catalogue: this executable loads no translator.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/progress_windows.h"
+
+namespace graphe {
+namespace {
+
+// Sorted, as std::string so that a failure prints them readably.
+std::vector<std::string> texts(const QList<QAbstractButton*>& buttons) {
+    std::vector<std::string> out;
+    for (QAbstractButton* b : buttons) out.push_back(b->text().toStdString());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(StandardButtons, NoCatalogueIsLoaded) {
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Yes");
+}
+
+TEST(StandardButtons, MessageBoxesSayOuiNonAndOk) {
+    const auto question =
+        make_message_box(nullptr, {"Etes vous sur de vouloir QUITTER ?", "Quitter", Icon::None, Buttons::YesNo});
+    EXPECT_EQ(texts(question->buttons()), (std::vector<std::string>{"&Non", "&Oui"}));
+    ASSERT_NE(question->button(QMessageBox::Yes), nullptr);
+    EXPECT_EQ(question->button(QMessageBox::Yes)->text().toStdString(), "&Oui");
+    EXPECT_EQ(question->button(QMessageBox::No)->text().toStdString(), "&Non");
+
+    const auto warning =
+        make_message_box(nullptr, {"il faut rentrer le nombre de sommet", "Attention!!!", Icon::Stop, Buttons::Ok});
+    EXPECT_EQ(texts(warning->buttons()), std::vector<std::string>{"OK"});
+    ASSERT_NE(warning->button(QMessageBox::Ok), nullptr);
+}
+
+// Ends by itself a little after it starts, whatever the window does.
+class ShortTask final : public LongTask {
+public:
+    bool wait_for(std::chrono::milliseconds time) override {
+        const auto left = end_ - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) return true;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, time));
+        return std::chrono::steady_clock::now() >= end_;
+    }
+    std::string progress_text() const override { return "1 circuit"; }
+    void cancel() override {}
+
+private:
+    std::chrono::steady_clock::time_point end_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+};
+
+TEST(StandardButtons, ProgressWindowSaysAnnuler) {
+    std::vector<std::string> seen;
+    QTimer::singleShot(100, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w) && w->isVisible())
+                for (QPushButton* b : w->findChildren<QPushButton*>()) seen.push_back(b->text().toStdString());
+    });
+    ShortTask task;
+    QtProgressWindows().follow(nullptr, task);
+    EXPECT_EQ(seen, std::vector<std::string>{"Annuler"});
+}
+
+}  // namespace
+}  // namespace graphe
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
