@@ -3,8 +3,8 @@
 // against what it means: the properties against a transitive closure, the
 // path answers against their definitions, every circuit line against the
 // graph and, up to 14 vertices, the whole list against the plain analysis,
-// the levels as the layering they describe, the best paths against every
-// path.
+// the levels as the layering they describe, the greatest and the smallest
+// value paths against every path.
 //
 // Input: [0] the vertex count, [1] [2] the two vertex fields, [3] flags,
 // [4] [5] one arc that differs in a second graph, [6..15] the ten path
@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -26,11 +25,12 @@
 #include "analysis/analysis_state.h"
 #include "analysis/circuits.h"
 #include "analysis/levels.h"
-#include "analysis/max_path.h"
 #include "analysis/path_test.h"
 #include "analysis/properties.h"
+#include "analysis/value_path.h"
 #include "fuzz/fuzz_check.h"
 #include "model/valeur_texte.h"
+#include "tests/support/definitions.h"
 #include "tests/support/plain_circuits.h"
 
 namespace graphe::fuzz {
@@ -137,19 +137,7 @@ Input decode(Bytes& in) {
 
 // ---- Reachability
 
-using Reach = std::array<std::bitset<kTableSize>, kTableSize>;
-
-// reach[i][j]: a path of one or more arcs leads from i to j.
-Reach closure(const GraphStore& g) {
-    const int n = g.Nb_Sommets;
-    Reach r{};
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) r[i][j] = g.Mat_Adj[i][j] == 1;
-    for (int k = 1; k <= n; ++k)
-        for (int i = 1; i <= n; ++i)
-            if (r[i][k]) r[i] |= r[k];
-    return r;
-}
+using Reach = std::vector<std::vector<bool>>;  // testing::transitive_closure
 
 bool has_circuit(const GraphStore& g, const Reach& r) {
     for (int v = 1; v <= g.Nb_Sommets; ++v)
@@ -159,9 +147,8 @@ bool has_circuit(const GraphStore& g, const Reach& r) {
 
 // ---- Properties (first tab)
 
-void check_properties(const GraphStore& g, PropertiesWork& w) {
+void check_properties(const GraphStore& g, const Reach& r, PropertiesWork& w) {
     const int n = g.Nb_Sommets;
-    const Reach r = closure(g);
     bool symmetric = true, antisymmetric = true, strong = true, complete = true;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
@@ -403,18 +390,12 @@ void check_levels(LevelState& st, const GraphStore& g, bool circuit) {
     for (int v = 1; v <= n; ++v) CHECK(placed[v], "every vertex has a level");
 
     if (!circuit) {  // the usual layering: ranks from the sources
+        const std::vector<int> rank = testing::ranks(g);
         const std::vector<int> level = level_of(g, st);
-        for (int v = 1; v <= n; ++v) {
-            bool has_predecessor = false, one_level_below = false;
-            for (int u = 1; u <= n; ++u) {
-                if (!g.Mat_Adj[u][v]) continue;
-                CHECK(level[u] < level[v], "without circuits every arc goes to a later level");
-                has_predecessor = true;
-                one_level_below = one_level_below || level[u] == level[v] - 1;
-            }
-            CHECK(has_predecessor ? one_level_below : level[v] == 0,
-                  "without circuits level 0 holds the sources, and every other vertex follows one of the level before");
-        }
+        for (int v = 1; v <= n; ++v)
+            CHECK(level[v] == rank[v],
+                  "without circuits a vertex's level is its rank: 0 for a source, else one "
+                  "above its highest predecessor");
     }
 
     // The first page, then every other.
@@ -460,9 +441,14 @@ int value_of(const GraphStore& g, const std::vector<int>& path) {
     return sum;
 }
 
+// The better of two path values for the button: greater for "Chemin &MAX",
+// smaller for "Chemin MI&N".
+bool better(PathGoal goal, int x, int y) { return goal == PathGoal::Greatest ? x > y : x < y; }
+
 // Every path from a to b along values above 0 (no circuit among them here),
 // the best ones in the order they are gathered; nothing past the budget.
-std::optional<std::vector<std::vector<int>>> best_paths_by_brute_force(const GraphStore& g, int a, int b) {
+std::optional<std::vector<std::vector<int>>> best_paths_by_brute_force(const GraphStore& g, int a, int b,
+                                                                       PathGoal goal) {
     std::vector<std::vector<int>> all;
     std::vector<int> path{a};
     std::uint64_t steps = 0;
@@ -481,14 +467,71 @@ std::optional<std::vector<std::vector<int>>> best_paths_by_brute_force(const Gra
         return true;
     };
     if (!extend()) return std::nullopt;
-    int best = 0;
-    for (const auto& p : all) best = std::max(best, value_of(g, p));
     std::vector<std::vector<int>> kept;
-    for (const auto& p : all)
-        if (value_of(g, p) == best) kept.push_back(p);
+    for (const auto& p : all) {
+        if (!kept.empty() && better(goal, value_of(g, kept[0]), value_of(g, p))) continue;
+        if (!kept.empty() && better(goal, value_of(g, p), value_of(g, kept[0]))) kept.clear();
+        kept.push_back(p);
+    }
     std::sort(kept.begin(), kept.end(), gathered_before);
     if (kept.size() > static_cast<std::size_t>(kMaxPaths)) kept.resize(kMaxPaths);
     return kept;
+}
+
+// What "Chemin &MAX" or "Chemin MI&N" showed for the vertices a and b.
+void check_value_paths(const GraphStore& g, const LevelState& levels, int a, int b, PathGoal goal,
+                       const PathOutcome& out) {
+    const int n = g.Nb_Sommets;
+    const BestPaths best = mark_paths(g, levels, a, b, goal);
+    for (std::size_t p = 0; p < 3; ++p)
+        CHECK(out.Res_Chemins[p] == (p < best.paths.size() ? expected_path_text(best.paths[p]) : std::string()),
+              "the result fields show the first three paths, as 1  ---> 2 ");
+    CHECK(best.paths.size() <= static_cast<std::size_t>(kMaxPaths), "a vertex keeps ten paths at most");
+    for (const std::vector<int>& p : best.paths) {
+        CHECK(p.front() == a && p.back() == b, "a path leads from the first vertex to the second");
+        std::vector<int> sorted = p;
+        std::sort(sorted.begin(), sorted.end());
+        CHECK(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(), "a path passes a vertex once");
+        for (std::size_t k = 1; k < p.size(); ++k)
+            CHECK(g.Mat_Val[p[k - 1]][p[k]] > 0, "a path follows arcs of value above 0");
+        CHECK(value_of(g, p) == best.mark, "every path shown has the best value, the mark");
+    }
+    CHECK(std::is_sorted(best.paths.begin(), best.paths.end(), gathered_before) &&
+              std::adjacent_find(best.paths.begin(), best.paths.end()) == best.paths.end(),
+          "the paths stand in the order they are gathered, each once");
+    if (a == b) {
+        CHECK(best.paths == std::vector<std::vector<int>>{{a}}, "from a vertex to itself: the vertex");
+        return;
+    }
+    if (!levels.arcs.matches(g)) {
+        CHECK(best.paths.empty(), "a level table computed for other arcs counts as none");
+        return;
+    }
+
+    // Along levels that strictly rise, the marking sees every path: none of
+    // them is better than the mark.
+    const std::vector<int> level = level_of(g, levels);
+    std::vector<std::optional<int>> rising(n + 1);  // the best value from a, rising
+    rising[a] = 0;
+    std::vector<int> order(n);
+    for (int v = 1; v <= n; ++v) order[v - 1] = v;
+    std::stable_sort(order.begin(), order.end(), [&](int u, int v) { return level[u] < level[v]; });
+    for (int v : order)
+        for (int u = 1; u <= n; ++u)
+            if (rising[u] && level[u] < level[v] && g.Mat_Val[u][v] > 0) {
+                const int value = *rising[u] + g.Mat_Val[u][v];
+                if (!rising[v] || better(goal, value, *rising[v])) rising[v] = value;
+            }
+    if (rising[b])
+        CHECK(!best.paths.empty() && !better(goal, *rising[b], best.mark), "no rising path is better than the mark");
+
+    // When every valued arc rises, the paths are all the best paths.
+    bool all_rise = true;
+    for (int u = 1; u <= n; ++u)
+        for (int v = 1; v <= n; ++v) all_rise = all_rise && (g.Mat_Val[u][v] <= 0 || level[u] < level[v]);
+    if (!all_rise) return;
+    if (const auto every = best_paths_by_brute_force(g, a, b, goal))
+        CHECK(best.paths == *every, "the paths are the first ten of all the best paths, in gathering order");
 }
 
 void check_best_paths(const GraphStore& g, const LevelState& levels, const std::string& t1, const std::string& t2) {
@@ -503,66 +546,16 @@ void check_best_paths(const GraphStore& g, const LevelState& levels, const std::
         CHECK(range_check_on_leave(g, text) == (v > n ? MaybeMessage(range) : std::nullopt),
               "leaving a field above the count warns, and only then");
 
-    const MaxPathOutcome out = max_path(g, levels, t1, t2);
     const MaybeMessage expected = a < 1 || b < 1   ? MaybeMessage(missing)
                                   : a > n || b > n ? MaybeMessage(range)
                                                    : std::nullopt;
-    CHECK(out.message == expected, "Chemin &MAX wants two vertices of the graph");
-    // Chemin MI&N checks its fields the same way; its paths get the checks
-    // below once it computes them.
-    CHECK(min_path(g, t1, t2) == expected, "Chemin MI&N checks its fields as Chemin &MAX does");
-    if (expected) return;
-
-    const BestPaths best = mark_paths(g, levels, static_cast<int>(a), static_cast<int>(b));
-    for (std::size_t p = 0; p < 3; ++p)
-        CHECK(out.Res_Chemins[p] == (p < best.paths.size() ? expected_path_text(best.paths[p]) : std::string()),
-              "the result fields show the first three paths, as 1  ---> 2 ");
-    CHECK(best.paths.size() <= static_cast<std::size_t>(kMaxPaths), "a vertex keeps ten paths at most");
-    for (const std::vector<int>& p : best.paths) {
-        CHECK(p.front() == a && p.back() == b, "a path leads from the first vertex to the second");
-        std::vector<int> sorted = p;
-        std::sort(sorted.begin(), sorted.end());
-        CHECK(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(), "a path passes a vertex once");
-        for (std::size_t k = 1; k < p.size(); ++k)
-            CHECK(g.Mat_Val[p[k - 1]][p[k]] > 0, "a path follows arcs of value above 0");
-        CHECK(value_of(g, p) == best.mark, "every path shown has the best value");
+    for (PathGoal goal : {PathGoal::Greatest, PathGoal::Smallest}) {
+        context = goal == PathGoal::Greatest ? "Chemin &MAX" : "Chemin MI&N";
+        const PathOutcome out = value_path(g, levels, t1, t2, goal);
+        CHECK(out.message == expected, "both buttons want two vertices of the graph");
+        if (!expected) check_value_paths(g, levels, static_cast<int>(a), static_cast<int>(b), goal, out);
     }
-    CHECK(std::is_sorted(best.paths.begin(), best.paths.end(), gathered_before) &&
-              std::adjacent_find(best.paths.begin(), best.paths.end()) == best.paths.end(),
-          "the paths stand in the order they are gathered, each once");
-    if (a == b) {
-        CHECK(best.paths == std::vector<std::vector<int>>{{static_cast<int>(a)}},
-              "from a vertex to itself: the vertex");
-        return;
-    }
-    if (!levels.arcs.matches(g)) {
-        CHECK(best.paths.empty(), "a level table computed for other arcs counts as none");
-        return;
-    }
-
-    // Along levels that strictly rise, the marking sees every path: the mark
-    // is at least the best of them.
-    const std::vector<int> level = level_of(g, levels);
-    std::vector<int> rising(n + 1, -1);  // best value from a, rising
-    rising[a] = 0;
-    std::vector<int> order(n);
-    for (int v = 1; v <= n; ++v) order[v - 1] = v;
-    std::stable_sort(order.begin(), order.end(), [&](int u, int v) { return level[u] < level[v]; });
-    for (int v : order)
-        for (int u = 1; u <= n; ++u)
-            if (rising[u] >= 0 && level[u] < level[v] && g.Mat_Val[u][v] > 0)
-                rising[v] = std::max(rising[v], rising[u] + g.Mat_Val[u][v]);
-    if (rising[b] >= 0) CHECK(!best.paths.empty() && best.mark >= rising[b], "no rising path is better than the mark");
-
-    // When every valued arc rises, the best paths are all the best paths.
-    bool all_rise = true;
-    for (int u = 1; u <= n; ++u)
-        for (int v = 1; v <= n; ++v) all_rise = all_rise && (g.Mat_Val[u][v] <= 0 || level[u] < level[v]);
-    if (!all_rise) return;
-    if (const auto every = best_paths_by_brute_force(g, static_cast<int>(a), static_cast<int>(b))) {
-        CHECK(best.paths == *every, "the best paths are the first ten of all the best paths, in gathering order");
-        if (!every->empty()) CHECK(best.mark == value_of(g, every->front()), "the mark is the best value");
-    }
+    context = "";
 }
 
 }  // namespace
@@ -580,15 +573,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // openings of the analysis window. (A finding that needs the inputs run
     // before it replays by running the target on the whole corpus folder.)
     static AnalysisState state;
+    const Reach r = testing::transitive_closure(g);
+    const Reach r_other = twice ? testing::transitive_closure(x.other) : Reach();
+    const bool circuit = has_circuit(g, r);
     PropertiesWork& work = state.properties;
-    if (twice) check_properties(x.other, work);
-    check_properties(g, work);
+    if (twice) check_properties(x.other, r_other, work);
+    check_properties(g, r, work);
 
     check_path_test(g, x.boxes);
 
-    if (twice) check_circuits(state.circuits, x.other, closure(x.other));
-    const Reach r = closure(g);
-    const bool circuit = has_circuit(g, r);
+    if (twice) check_circuits(state.circuits, x.other, r_other);
     if (check_circuits(state.circuits, g, r)) {
         CHECK(circuits_need_counting(state.circuits, g) == !circuit,
               "the levels trust a count made for these arcs, unless it is 0");
@@ -596,7 +590,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     LevelState& levels = state.levels;
-    if (twice) check_levels(levels, x.other, has_circuit(x.other, closure(x.other)));
+    if (twice) check_levels(levels, x.other, has_circuit(x.other, r_other));
     check_levels(levels, g, circuit);
 
     check_best_paths(x.flags & kStaleLevels ? x.other : g, levels, x.first, x.second);

@@ -11,8 +11,12 @@
 
 namespace graphe::fuzz {
 
+// Where the checks are, when the rule alone does not say ("Chemin MI&N").
+inline const char* context = "";
+
 [[noreturn]] inline void broken(const char* rule, const char* expression, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: rule broken: %s\n    check: %s\n", file, line, rule, expression);
+    if (*context) std::fprintf(stderr, "    in: %s\n", context);
     std::abort();
 }
 
