@@ -326,6 +326,30 @@ std::string circuit_line(const PathRecord& record) {
     return line;
 }
 
+std::vector<int> circuit_vertices(std::string_view line) {
+    PathRecord record{};
+    std::size_t at = 0;
+    for (;;) {
+        int v = 0;
+        int digits = 0;
+        // Four digits at most: a longer number is no vertex, and could overflow.
+        while (at < line.size() && line[at] >= '0' && line[at] <= '9' && digits < 4) {
+            v = v * 10 + (line[at] - '0');
+            ++at;
+            ++digits;
+        }
+        if (digits == 0 || record[0] == kTableBound) return {};
+        record[++record[0]] = static_cast<Int16>(v);
+        if (at == line.size()) break;
+        if (line.substr(at, 4) != "--->") return {};
+        at += 4;
+    }
+    // Written back, the line must come out the same (no leading zero), and
+    // close on its first vertex.
+    if (record[0] < 2 || record[1] != record[record[0]] || circuit_line(record) != line) return {};
+    return std::vector<int>(record.begin() + 1, record.begin() + 1 + record[0]);
+}
+
 bool search_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, SearchControl* control) {
     prepare(t, g);
     out.incomplete = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/paging.h"
@@ -129,5 +130,10 @@ std::string search_progress_text(int vertex, int vertex_count);
 
 // The line of a circuit record: 1--->2--->3--->1.
 std::string circuit_line(const PathRecord& record);
+
+// Back from a circuit line to its vertices, the first one again at the end;
+// empty for any text circuit_line does not write (an empty label, the
+// "PAS DE CIRCUITS TROUVES" line).
+std::vector<int> circuit_vertices(std::string_view line);
 
 }  // namespace graphe

@@ -147,6 +147,30 @@ std::string path_text(const std::vector<int>& path) {
     return s;
 }
 
+std::vector<int> path_vertices(std::string_view text) {
+    std::vector<int> path;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        int v = 0;
+        int digits = 0;
+        // Four digits at most: a longer number is no vertex, and could overflow.
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < 4) {
+            v = v * 10 + (text[at] - '0');
+            ++at;
+            ++digits;
+        }
+        if (digits == 0 || path.size() == kTableBound) return {};
+        path.push_back(v);
+        if (text.substr(at) == " ") break;
+        if (text.substr(at, 7) != "  ---> ") return {};
+        at += 7;
+    }
+    // Written back, the text must come out the same: no leading zero, the
+    // one blank at the end.
+    if (path_text(path) != text) return {};
+    return path;
+}
+
 PathOutcome value_path(const GraphStore& g, const LevelState& levels, std::string_view first, std::string_view second,
                        PathGoal goal) {
     const long long Premier_Noeud = vertex_of(first);

@@ -47,4 +47,8 @@ BestPaths mark_paths(const GraphStore& g, const LevelState& levels, int Premier_
 // The vertices joined by "  ---> ", with one blank after the last: "1  ---> 2 ".
 std::string path_text(const std::vector<int>& path);
 
+// Back from a path text to its vertices; empty for any text path_text does
+// not write.
+std::vector<int> path_vertices(std::string_view text);
+
 }  // namespace graphe

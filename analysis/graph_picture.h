@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/levels.h"
+#include "analysis/value_path.h"
+#include "model/graph_store.h"
+
+namespace graphe {
+
+// The picture of the graph as the drawing window paints it: where every
+// vertex, arc, value and highlighted answer goes, in an abstract unit (about a
+// pixel at scale 1) with y growing downwards. The window maps `bounds` onto
+// its own size and paints the parts in the order they are listed.
+
+struct Point {
+    double x = 0;
+    double y = 0;
+
+    bool operator==(const Point&) const = default;
+};
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+
+    bool operator==(const Rgb&) const = default;
+};
+
+struct Box {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+    bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+};
+
+// A cubic Bézier curve.
+struct Curve {
+    Point start;
+    Point control1;
+    Point control2;
+    Point end;
+
+    Point at(double t) const;
+};
+
+// A filled triangle whose tip touches the target vertex's circle.
+struct ArrowHead {
+    Point tip;
+    Point left;
+    Point right;
+};
+
+inline constexpr Rgb kArcBlue{128, 128, 255};  // the arcs of the grids
+inline constexpr Rgb kVertexFill{192, 192, 255};
+inline constexpr Rgb kInk{0, 0, 64};  // vertex outlines and every text
+// One colour per highlighted answer, from a palette that colour-blind readers
+// tell apart, and none of them near the arc blue.
+inline constexpr Rgb kCircuitColour{213, 94, 0};
+inline constexpr std::array<Rgb, kShownPaths> kPathColours{{{0, 158, 115}, {230, 159, 0}, {204, 121, 167}}};
+
+inline constexpr double kVertexRadius = 18;
+inline constexpr double kNumberHeight = 14;  // text height of the vertex numbers
+inline constexpr double kValueHeight = 12;   // text height of the values and captions
+inline constexpr double kArcWidth = 1.5;
+inline constexpr double kHighlightWidth = 4;
+inline constexpr double kRingWidth = 3;
+
+struct VertexShape {
+    int vertex = 0;
+    Point centre;
+    std::string label;  // its number
+};
+
+// An arc of the graph, or one step of a highlighted answer drawn over it.
+struct ArcStroke {
+    int from = 0;
+    int to = 0;
+    Curve curve;
+    ArrowHead head;
+    Rgb colour;
+    double width = kArcWidth;
+    int legend_entry = -1;  // -1: the graph's own arc; else the index in `legend`
+    bool dashed = false;    // a step of an answer between two vertices that no arc joins
+};
+
+// A highlighted answer passes through this vertex.
+struct Ring {
+    int vertex = 0;
+    int legend_entry = 0;
+    Point centre;
+    double radius = 0;
+    Rgb colour;
+};
+
+// A text centred on a point: an arc's value, or the title of a level column.
+struct Caption {
+    std::string text;
+    Point centre;
+    int from = 0;  // the arc of a value; 0 for a column title
+    int to = 0;
+};
+
+struct LegendEntry {
+    std::string text;
+    Rgb colour;
+};
+
+enum class LayoutKind { Levels, Hierarchical, Circle };
+
+struct GraphPicture {
+    LayoutKind layout = LayoutKind::Circle;
+    Box bounds;                         // holds every part below, with a margin
+    std::vector<VertexShape> vertices;  // vertex v at index v - 1
+    // The arcs of the graph in increasing (from, to), then the steps of each
+    // highlighted answer in legend order, over them.
+    std::vector<ArcStroke> arcs;
+    std::vector<Ring> rings;
+    std::vector<Caption> values;
+    std::vector<Caption> titles;
+    std::vector<LegendEntry> legend;
+    std::string description;  // the graph in words, for a screen reader
+};
+
+// The answers shown in the analysis window, as their fields show them.
+struct ShownResults {
+    std::string circuit;                         // the circuit line under the mouse or selected
+    std::array<std::string, kShownPaths> paths;  // Text19, Text20, Text21
+};
+
+// What a hierarchical layout is asked to place.
+enum class RankDirection { LeftToRight, TopToBottom };
+
+struct LayoutRequest {
+    int vertex_count = 0;
+    std::vector<std::pair<int, int>> arcs;  // no loops
+    RankDirection direction = RankDirection::LeftToRight;
+    double vertex_diameter = 2 * kVertexRadius;
+    double rank_gap = 0;    // between the centres of two ranks
+    double vertex_gap = 0;  // between the centres of two vertices of a rank
+};
+
+// A layout by ranks (Graphviz's dot in the program, a fake in the tests), so
+// that this core needs nothing but the standard library.
+class HierarchicalLayout {
+public:
+    virtual ~HierarchicalLayout() = default;
+    // The centre of vertex v at index v - 1, y growing downwards; empty when
+    // no layout could be made.
+    virtual std::vector<Point> place(const LayoutRequest& request) = 0;
+};
+
+// Beyond this many arcs between distinct vertices the vertices go on a
+// circle: dot would take more of the picture's 200 ms than painting leaves
+// (B-PICTURE-LAYOUT).
+inline constexpr int kDenseArcs = 250;
+
+// Levels when the level table was made for the current arcs; otherwise the
+// hierarchical layout, or the circle for a dense graph (B-PICTURE-LAYOUT).
+LayoutKind choose_layout(const GraphStore& g, const LevelState& levels);
+
+// The whole picture. `hierarchical` may be null: the circle stands in for it,
+// as it does when it fails.
+GraphPicture draw_graph(const GraphStore& g, const LevelState& levels, const ShownResults& shown,
+                        HierarchicalLayout* hierarchical);
+
+// "4 sommets, 4 arcs : 1 vers 2, ...", then the highlighted answers.
+std::string describe_graph(const GraphStore& g, const ShownResults& shown);
+
+}  // namespace graphe

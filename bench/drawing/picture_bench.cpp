@@ -1,0 +1,146 @@
+// The picture of the graph: the layout and highlighting of the core
+// ("picture/..."), then that and a first paint with QPainter onto a QImage of
+// 1000 x 800 pixels ("paint/..."), as the drawing window's first show costs.
+// Every case is to stay well under 200 ms. "dot/..." times Graphviz alone on
+// random graphs around the density where the core stops asking it.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <random>
+
+#include "analysis/graph_picture.h"
+#include "analysis/levels.h"
+#include "bench/drawing/picture_painter.h"
+#include "drawing/graphviz_layout.h"
+#include "tests/support/graph_builders.h"
+
+namespace graphe {
+namespace {
+
+GraphvizLayout& dot() {
+    static GraphvizLayout layout;
+    return layout;
+}
+
+// The typical run, with values and its circuit shown.
+GraphStore typical_run() {
+    GraphStore g = testing::graph_of(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+    g.Mat_Val[1][2] = 3;
+    g.Mat_Val[3][4] = 2;
+    return g;
+}
+
+GraphStore random_30(double density) {
+    std::mt19937 rng(30);
+    return testing::random_graph(rng, 30, density);
+}
+
+GraphStore complete_99() {
+    GraphStore g;
+    g.Nb_Sommets = 99;
+    for (int i = 1; i <= 99; ++i)
+        for (int j = 1; j <= 99; ++j)
+            if (i != j) g.Mat_Adj[i][j] = 1;
+    return g;
+}
+
+struct Case {
+    GraphStore g;
+    LevelState levels;
+    ShownResults shown;
+};
+
+Case make_case(int which) {
+    Case c;
+    switch (which) {
+        case 0:  // the typical run before the levels: Graphviz
+            c.g = typical_run();
+            c.shown.circuit = "1--->2--->3--->1";
+            break;
+        case 1:  // the typical run by levels
+            c.g = typical_run();
+            compute_levels(c.levels, c.g);
+            c.shown.circuit = "1--->2--->3--->1";
+            break;
+        case 2:  // 30 vertices, about 90 arcs: Graphviz
+            c.g = random_30(0.1);
+            break;
+        case 3:  // 30 vertices, about 230 arcs: Graphviz near the dense threshold
+            c.g = random_30(0.25);
+            break;
+        case 4:  // 30 vertices by levels
+            c.g = random_30(0.1);
+            compute_levels(c.levels, c.g);
+            break;
+        case 5:  // the complete digraph on 99 vertices: the circle
+            c.g = complete_99();
+            break;
+        case 6:  // the same by levels: one column of 99
+            c.g = complete_99();
+            compute_levels(c.levels, c.g);
+            break;
+    }
+    return c;
+}
+
+const char* const kCaseNames[] = {"typical run",          "typical run by levels", "random 30 (0.1)",
+                                  "random 30 (0.25)",     "random 30 by levels",   "complete 99",
+                                  "complete 99 by levels"};
+
+void picture(benchmark::State& state) {
+    const Case c = make_case(static_cast<int>(state.range(0)));
+    state.SetLabel(kCaseNames[state.range(0)]);
+    std::size_t strokes = 0;
+    for (auto _ : state) {
+        const GraphPicture p = draw_graph(c.g, c.levels, c.shown, &dot());
+        strokes = p.arcs.size();
+        benchmark::DoNotOptimize(p);
+    }
+    state.counters["strokes"] = static_cast<double>(strokes);
+}
+BENCHMARK(picture)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+void paint(benchmark::State& state) {
+    const Case c = make_case(static_cast<int>(state.range(0)));
+    state.SetLabel(kCaseNames[state.range(0)]);
+    for (auto _ : state) {
+        const GraphPicture p = draw_graph(c.g, c.levels, c.shown, &dot());
+        const QImage image = picture_image(p, QSize(1000, 800));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(paint)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// Graphviz alone, n vertices and about `arcs` arcs drawn at random.
+void dot_alone(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const double density = static_cast<double>(state.range(1)) / (n * (n - 1.0));
+    std::mt19937 rng(static_cast<unsigned>(n * 1000 + state.range(1)));
+    const GraphStore g = testing::random_graph(rng, n, density, false);
+    LayoutRequest r;
+    r.vertex_count = n;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (g.Mat_Adj[i][j] == 1) r.arcs.emplace_back(i, j);
+    r.rank_gap = 120;
+    r.vertex_gap = 72;
+    for (auto _ : state) benchmark::DoNotOptimize(dot().place(r));
+    state.counters["arcs"] = static_cast<double>(r.arcs.size());
+}
+BENCHMARK(dot_alone)->ArgsProduct({{30, 60, 99}, {100, 150, 200, 250, 300, 400}})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace graphe
+
+int main(int argc, char** argv) {
+    // Fonts need a GUI application; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,120 @@
+#include "drawing/graphviz_layout.h"
+
+#include <graphviz/gvc.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace graphe {
+namespace {
+
+// Graphviz takes every name and value as a writable C string.
+char* text(std::string& s) { return s.data(); }
+
+void set(Agraph_t* g, int kind, std::string name, std::string value) { agattr(g, kind, text(name), text(value)); }
+
+// Graphviz measures in points, 72 to the inch, and so does the picture: a
+// size in the picture's unit is the same number of points.
+std::string inches(double points) { return std::to_string(points / 72); }
+
+// The arcs with every circuit broken the way dot breaks them (an arc back to a
+// vertex still being searched, in a search in vertex order, turns round), and
+// each pair given once. dot 2.42 never frees the edges it turns round itself,
+// so it must be given none (B-DOT-CIRCUITS).
+std::set<std::pair<int, int>> without_circuits(const LayoutRequest& request) {
+    const int n = request.vertex_count;
+    std::vector<std::vector<int>> successors(n + 1);
+    for (auto [from, to] : request.arcs)
+        if (from >= 1 && from <= n && to >= 1 && to <= n && from != to) successors[from].push_back(to);
+    for (auto& s : successors) std::sort(s.begin(), s.end());
+    enum class Mark { New, Open, Done };
+    std::vector<Mark> mark(n + 1, Mark::New);
+    std::set<std::pair<int, int>> arcs;
+    // Depth first without recursion: (vertex, next successor to try).
+    std::vector<std::pair<int, std::size_t>> stack;
+    for (int root = 1; root <= n; ++root) {
+        if (mark[root] != Mark::New) continue;
+        mark[root] = Mark::Open;
+        stack.emplace_back(root, 0);
+        while (!stack.empty()) {
+            auto& [v, next] = stack.back();
+            if (next == successors[v].size()) {
+                mark[v] = Mark::Done;
+                stack.pop_back();
+                continue;
+            }
+            const int w = successors[v][next++];
+            if (mark[w] == Mark::Open) {
+                arcs.emplace(w, v);
+                continue;
+            }
+            arcs.emplace(v, w);
+            if (mark[w] == Mark::New) {
+                mark[w] = Mark::Open;
+                stack.emplace_back(w, 0);
+            }
+        }
+    }
+    return arcs;
+}
+
+// One context for the run: each one Graphviz 2.42 makes loses a copy of its
+// plugin configuration, so a window opened again and again must not make its
+// own (B-DOT-CIRCUITS).
+GVC_t* context() {
+    static const std::unique_ptr<GVC_t, int (*)(GVC_t*)> shared = [] {
+        // A warning of dot is no concern of the student's.
+        agseterr(AGERR);
+        return std::unique_ptr<GVC_t, int (*)(GVC_t*)>(gvContext(), gvFreeContext);
+    }();
+    return shared.get();
+}
+
+}  // namespace
+
+std::vector<Point> GraphvizLayout::place(const LayoutRequest& request) {
+    GVC_t* const gvc = context();
+    if (!gvc || request.vertex_count < 1) return {};
+    std::string name = "graphe";
+    Agraph_t* g = agopen(text(name), Agdirected, nullptr);
+    if (!g) return {};
+    set(g, AGRAPH, "rankdir", request.direction == RankDirection::LeftToRight ? "LR" : "TB");
+    // dot's gaps are between the vertices' borders, the request's between centres.
+    set(g, AGRAPH, "ranksep", inches(request.rank_gap - request.vertex_diameter));
+    set(g, AGRAPH, "nodesep", inches(request.vertex_gap - request.vertex_diameter));
+    // Only the positions are read: no edge routing, and short searches for
+    // fewer crossings and for the coordinates, which on dense graphs would
+    // otherwise take seconds.
+    set(g, AGRAPH, "splines", "");
+    set(g, AGRAPH, "mclimit", "0.1");
+    set(g, AGRAPH, "nslimit", "1");
+    set(g, AGRAPH, "nslimit1", "1");
+    set(g, AGNODE, "shape", "circle");
+    set(g, AGNODE, "fixedsize", "true");
+    set(g, AGNODE, "width", inches(request.vertex_diameter));
+    set(g, AGNODE, "height", inches(request.vertex_diameter));
+    set(g, AGNODE, "label", "");
+
+    std::vector<Agnode_t*> nodes;
+    nodes.reserve(request.vertex_count);
+    for (int v = 1; v <= request.vertex_count; ++v) {
+        std::string id = std::to_string(v);
+        nodes.push_back(agnode(g, text(id), 1));
+    }
+    for (auto [from, to] : without_circuits(request)) agedge(g, nodes[from - 1], nodes[to - 1], nullptr, 1);
+
+    std::vector<Point> centres;
+    if (gvLayout(gvc, g, "dot") == 0) {
+        centres.reserve(nodes.size());
+        // dot's y grows upwards, the picture's downwards.
+        for (Agnode_t* n : nodes) centres.push_back({ND_coord(n).x, -ND_coord(n).y});
+        gvFreeLayout(gvc, g);
+    }
+    agclose(g);
+    return centres;
+}
+
+}  // namespace graphe
