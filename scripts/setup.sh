@@ -17,6 +17,7 @@ build_packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgraphviz-dev
 # Read at run time: the captions' font and Qt's French texts.
 run_packages=(fonts-liberation2 qt6-translations-l10n)
 test_packages=(libgtest-dev libbenchmark-dev
+               python3-pyatspi at-spi2-core dbus-bin          # the check over AT-SPI
                dpkg-dev file desktop-file-utils appstream  # the package check
                xvfb xdotool x11-utils)                     # its program started on X
 screenshot_packages=(xvfb xdotool x11-utils openbox imagemagick)
