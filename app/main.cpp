@@ -1,9 +1,10 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "windows/toolkit/application.h"
+#include "app/navigator.h"
 #include "windows/toolkit/look.h"
 #include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/progress_windows.h"
 
 int main(int argc, char* argv[]) {
     QApplication qt(argc, argv);
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(true);
     graphe::setup_look(qt);
     graphe::QtMessageBoxes boxes;
-    graphe::GraphApplication app(boxes);
-    app.show_menu();
+    graphe::QtProgressWindows progress;
+    graphe::Navigator navigator(boxes, progress);
+    navigator.show_menu();
     return qt.exec();
 }

@@ -1,13 +1,15 @@
 #include "entry/adjacency_matrix.h"
 
+#include <algorithm>
+
 #include "model/valeur_texte.h"
 
 namespace graphe {
 
-GridSizes grid_sizes(int n, int design_client_width, int design_client_height) {
+GridSizes grid_sizes(int n, const MatrixWindowDesign& design) {
     const Int16 Larg_Grille = static_cast<Int16>(kCellTwips * (n + 1) + 100);
     const Int16 Haut_Grille = static_cast<Int16>(kCellTwips * (n + 1) + 100);
-    GridSizes s{design_client_width, design_client_height, Larg_Grille, Haut_Grille};
+    GridSizes s{design.client_width, design.client_height, Larg_Grille, Haut_Grille};
     if (n >= 28) {
         s.client_width = 8000 - kFrameAllowanceWidth;
         s.client_height = 8000 - kFrameAllowanceHeight;
@@ -17,12 +19,28 @@ GridSizes grid_sizes(int n, int design_client_width, int design_client_height) {
         s.client_height += Haut_Grille - 3000;
         s.client_width += Larg_Grille - 5000;
     }
+    int right = design.grid.left + s.grid_width;
+    int bottom = design.grid.top + s.grid_height;
+    for (const TwipsRect& c : design.controls) {
+        right = std::max(right, c.right());
+        bottom = std::max(bottom, c.bottom());
+    }
+    if (right > s.client_width) s.client_width = right + kSpareTwips;
+    if (bottom > s.client_height) s.client_height = bottom + kSpareTwips;
     return s;
 }
 
 CellLook adjacency_cell(const GraphStore& g, int i, int j) {
     if (g.Mat_Adj[i][j] == 1) return {"1", true};
     return {"0", false};
+}
+
+std::vector<CellLook> adjacency_cells(const GraphStore& g) {
+    std::vector<CellLook> cells;
+    cells.reserve(static_cast<std::size_t>(g.Nb_Sommets) * static_cast<std::size_t>(g.Nb_Sommets));
+    for (int i = 1; i <= g.Nb_Sommets; ++i)
+        for (int j = 1; j <= g.Nb_Sommets; ++j) cells.push_back(adjacency_cell(g, i, j));
+    return cells;
 }
 
 std::optional<CellLook> toggle_arc(GraphStore& g, int row, int col, std::string_view cell_text) {

@@ -1,33 +1,38 @@
 #include "windows/Form1.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "entry/successor_list.h"
-#include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/message_boxes.h"
 
 namespace graphe {
 
-Form1::Form1(GraphApplication& app) : QWidget(nullptr), app_(app) {
+Form1::Form1(GraphStore& store, MessageBoxes& boxes) : QWidget(nullptr), store_(store), boxes_(boxes) {
+    setObjectName("Form1");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Remplissage...");
     set_client_size(this, 6615, 5400);
 
-    Label1 = make_label(this, "", 840, 840, 2055, 375);
-    Text1 = make_text_box(this, 3360, 3240, 375, 375, 2);
-    b_n_sv = make_button(this, "Noeud &suivant", 1680, 1560, 1455, 375);
-    b_ajout_suiv = make_button(this, "&Ajouter un suivant    --------------------->", 240, 3240, 2895, 375);
-    Frame1 = make_frame(this, "liste des suivant :", 3240, 600, 3015, 975);
-    Label2 = make_label(Frame1, "", 240, 360, 2535, 375, true);
-    b_confirm = make_button(this, "&Confirmer", 4080, 4440, 1455, 375);
-    b_n_prcd = make_button(this, "Noeud &Precedent", 120, 1560, 1455, 375);
-    b_annul = make_button(this, "A&nnuler", 2400, 4440, 1455, 375);
-    b_revenir = make_button(this, "<---   &Retour       ", 720, 4440, 1455, 375);
-    Frame2 = make_frame(this, "liste des precedents :", 3240, 1920, 3015, 975);
-    Label3 = make_label(Frame2, "", 240, 360, 2535, 375, true);
+    Label1 = make_label(this, "Label1", "", 840, 840, 2055, 375);
+    Text1 = make_text_box(this, "Text1", 3360, 3240, 375, 375, 2);
+    b_n_sv = make_button(this, "b_n_sv", "Noeud &suivant", 1680, 1560, 1455, 375);
+    b_ajout_suiv =
+        make_button(this, "b_ajout_suiv", "&Ajouter un suivant    --------------------->", 240, 3240, 2895, 375);
+    Frame1 = make_frame(this, "Frame1", "liste des suivant :", 3240, 600, 3015, 975);
+    Label2 = make_label(Frame1, "Label2", "", 240, 360, 2535, 375, true);
+    b_confirm = make_button(this, "b_confirm", "&Confirmer", 4080, 4440, 1455, 375);
+    b_n_prcd = make_button(this, "b_n_prcd", "Noeud &Precedent", 120, 1560, 1455, 375);
+    b_annul = make_button(this, "b_annul", "A&nnuler", 2400, 4440, 1455, 375);
+    b_revenir = make_button(this, "b_revenir", "<---   &Retour       ", 720, 4440, 1455, 375);
+    Frame2 = make_frame(this, "Frame2", "liste des precedents :", 3240, 1920, 3015, 975);
+    Label3 = make_label(Frame2, "Label3", "", 240, 360, 2535, 375, true);
+    // Only a button introduces it: named for screen readers.
+    Text1->setAccessibleName(qs("Suivant à ajouter"));
     set_tab_order({Text1, b_n_sv, b_ajout_suiv, b_confirm, b_n_prcd, b_annul, b_revenir});
 
     Text1->setEnabled(false);
@@ -40,11 +45,12 @@ Form1::Form1(GraphApplication& app) : QWidget(nullptr), app_(app) {
     connect(b_confirm, &QPushButton::clicked, this, &Form1::b_confirm_Click);
     connect(b_annul, &QPushButton::clicked, this, &Form1::b_annul_Click);
     connect(b_revenir, &QPushButton::clicked, this, &Form1::b_revenir_Click);
+    Text1->installEventFilter(this);
 
     Form_Load();
 }
 
-void Form1::Form_Load() { show_view(open_successor_list(app_.store())); }
+void Form1::Form_Load() { show_view(open_successor_list(store_)); }
 
 void Form1::show_view(const VertexView& view) {
     Label1->setText(qs(view.Label1));
@@ -62,27 +68,26 @@ void Form1::set_adding(bool adding) {
 }
 
 void Form1::b_n_prcd_Click() {
-    if (auto view = previous_vertex(app_.store())) show_view(*view);
+    if (auto view = previous_vertex(store_)) show_view(*view);
 }
 
 void Form1::b_n_sv_Click() {
-    if (auto view = next_vertex(app_.store())) show_view(*view);
+    if (auto view = next_vertex(store_)) show_view(*view);
 }
 
 void Form1::b_ajout_suiv_Click() {
     Text1->clear();
     Text1->setEnabled(true);
-    // The button goes grey, so its focus must go somewhere: to the field the
-    // successor is typed in, not on to "<---   &Retour", where a Space or an
-    // Enter would leave the window.
-    if (b_ajout_suiv->hasFocus()) Text1->setFocus();
     set_adding(true);
+    // However the mode starts, the digits typed next go to the successor's
+    // field (B-SUCCESSOR-FOCUS).
+    Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::b_confirm_Click() {
-    const ConfirmOutcome out = confirm_successor(app_.store(), utf8(Text1->text()));
+    const ConfirmOutcome out = confirm_successor(store_, utf8(Text1->text()));
     if (out.message) {
-        app_.tell(this, out.message);
+        tell(boxes_, this, out.message);
         return;
     }
     set_adding(false);
@@ -93,6 +98,22 @@ void Form1::b_confirm_Click() {
 
 void Form1::b_annul_Click() { set_adding(false); }
 
-void Form1::b_revenir_Click() { app_.return_to_menu(this); }
+void Form1::b_revenir_Click() { emit requestMenu(); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // In the successor's field Enter confirms and Escape cancels, as the two
+    // buttons do while they are enabled.
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QPushButton* button = key == Qt::Key_Return || key == Qt::Key_Enter ? b_confirm
+                              : key == Qt::Key_Escape                       ? b_annul
+                                                                            : nullptr;
+        if (button) {
+            if (button->isEnabled()) button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 }  // namespace graphe

@@ -9,27 +9,21 @@ class QPushButton;
 
 namespace graphe {
 
-class GraphApplication;
+class MessageBoxes;
+struct GraphStore;
 struct VertexView;
 
 // Entry of the arcs vertex by vertex, as successor lists.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(GraphApplication& app);
+    Form1(GraphStore& store, MessageBoxes& boxes);
 
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QPushButton* b_n_sv;
-    QPushButton* b_ajout_suiv;
-    QGroupBox* Frame1;
-    QLabel* Label2;
-    QPushButton* b_confirm;
-    QPushButton* b_n_prcd;
-    QPushButton* b_annul;
-    QPushButton* b_revenir;
-    QGroupBox* Frame2;
-    QLabel* Label3;
+signals:
+    void requestMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -46,7 +40,21 @@ private:
     void b_annul_Click();
     void b_revenir_Click();
 
-    GraphApplication& app_;
+    GraphStore& store_;
+    MessageBoxes& boxes_;
+
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QPushButton* b_n_sv;
+    QPushButton* b_ajout_suiv;
+    QGroupBox* Frame1;
+    QLabel* Label2;
+    QPushButton* b_confirm;
+    QPushButton* b_n_prcd;
+    QPushButton* b_annul;
+    QPushButton* b_revenir;
+    QGroupBox* Frame2;
+    QLabel* Label3;
 };
 
 }  // namespace graphe

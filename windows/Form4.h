@@ -7,26 +7,32 @@ class QPushButton;
 
 namespace graphe {
 
-class CellGrid;
-class GraphApplication;
+class MatrixGrid;
+struct GraphStore;
 
-// Entry by adjacency matrix: a click on a cell switches the arc from the
-// row's vertex to the column's.
+// Entry by adjacency matrix: a click on a cell, or Space or Enter on the
+// current cell, switches the arc from the row's vertex to the column's.
 class Form4 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form4(GraphApplication& app);
+    explicit Form4(GraphStore& store);
 
-    QLabel* Label1;
-    CellGrid* Matrice;
-    QPushButton* b_revenir;
+signals:
+    void requestMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     void Matrice_Click();
     void b_revenir_Click();
 
-    GraphApplication& app_;
+    GraphStore& store_;
+
+    QLabel* Label1;
+    MatrixGrid* Matrice;
+    QPushButton* b_revenir;
 };
 
 }  // namespace graphe

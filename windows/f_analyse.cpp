@@ -13,12 +13,14 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <string>
+#include <utility>
 
 #include "analysis/analysis_state.h"
 #include "analysis/path_test.h"
 #include "analysis/properties.h"
-#include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/message_boxes.h"
 
 namespace graphe {
 namespace {
@@ -62,7 +64,9 @@ void set_base(QLineEdit* box, const QColor& colour) {
 
 }  // namespace
 
-f_analyse::f_analyse(GraphApplication& app) : QWidget(nullptr), app_(app), state_(app.analysis_state()) {
+f_analyse::f_analyse(GraphStore& store, AnalysisState& state, MessageBoxes& boxes, ProgressWindows& progress)
+    : QWidget(nullptr), store_(store), state_(state), boxes_(boxes), progress_(progress) {
+    setObjectName("f_analyse");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Analyse...");
     set_client_size(this, 8955, 6795);
@@ -71,9 +75,10 @@ f_analyse::f_analyse(GraphApplication& app) : QWidget(nullptr), app_(app), state
 }
 
 void f_analyse::build_controls() {
-    b_revenir = make_button(this, "<----   &Retour       ", 600, 6120, 1695, 495);
+    b_revenir = make_button(this, "b_revenir", "<----   &Retour       ", 600, 6120, 1695, 495);
 
     SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName("SSTab1");
     place(SSTab1, 120, 480, 8535, 5415);
     QWidget* tab[5];
     const char* captions[5] = {"TP 1  ---> N° 1", "  TP 1 ---> N° 2", "TP 2 ---> N° 1", "TP 2 ---> N° 2",
@@ -86,56 +91,69 @@ void f_analyse::build_controls() {
 
     // Graph properties.
     QWidget* p = tab[0];
-    Label1 = on_page(make_label(p, "a- Symétries     ---------------------->", 360, 1080, 2535, 255), origin);
-    Label2 = on_page(make_label(p, "Label2", 3960, 1080, 855, 255), origin);
-    Label3 = on_page(make_label(p, "b- Antisymétrique  ------------------>", 360, 1920, 2535, 255), origin);
-    Label4 = on_page(make_label(p, "Label4", 3960, 1920, 735, 255), origin);
-    Label5 = on_page(make_label(p, "c- Fortement connexe  ----------->", 360, 2760, 2535, 255), origin);
-    Label6 = on_page(make_label(p, "Label6", 3960, 2760, 1095, 255), origin);
-    Label7 = on_page(make_label(p, "d- Graphe  complet  --------------->", 360, 3720, 2415, 255), origin);
-    Label8 = on_page(make_label(p, "Label8", 3960, 3720, 855, 255), origin);
+    Label1 = on_page(make_label(p, "Label1", "a- Symétries     ---------------------->", 360, 1080, 2535, 255), origin);
+    Label2 = on_page(make_label(p, "Label2", "Label2", 3960, 1080, 855, 255), origin);
+    Label3 = on_page(make_label(p, "Label3", "b- Antisymétrique  ------------------>", 360, 1920, 2535, 255), origin);
+    Label4 = on_page(make_label(p, "Label4", "Label4", 3960, 1920, 735, 255), origin);
+    Label5 = on_page(make_label(p, "Label5", "c- Fortement connexe  ----------->", 360, 2760, 2535, 255), origin);
+    Label6 = on_page(make_label(p, "Label6", "Label6", 3960, 2760, 1095, 255), origin);
+    Label7 = on_page(make_label(p, "Label7", "d- Graphe  complet  --------------->", 360, 3720, 2415, 255), origin);
+    Label8 = on_page(make_label(p, "Label8", "Label8", 3960, 3720, 855, 255), origin);
 
     // Path test.
     p = tab[1];
     QLineEdit** boxes[10] = {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10};
-    for (int k = 0; k < 10; ++k) *boxes[k] = on_page(make_text_box(p, 240 + 840 * k, 1080, 375, 285), origin);
+    const char* box_names[10] = {"Text1", "Text2", "Text3", "Text4", "Text5",
+                                 "Text6", "Text7", "Text8", "Text9", "Text10"};
+    for (int k = 0; k < 10; ++k)
+        *boxes[k] = on_page(make_text_box(p, box_names[k], 240 + 840 * k, 1080, 375, 285), origin);
     QLabel** arrows[9] = {&Label9, &Label10, &Label11, &Label14, &Label12, &Label13, &Label15, &Label16, &Label17};
-    for (int k = 0; k < 9; ++k) *arrows[k] = on_page(make_label(p, "----->", 720 + 840 * k, 1080, 375, 255), origin);
-    b_test = on_page(make_button(p, "&Tester", 360, 1680, 1335, 375), origin);
-    Label18 = on_page(make_label(p, "Hamiltonien  ------------------------------>", 480, 2280, 2535, 255), origin);
-    Label19 = on_page(make_label(p, "Pré-hamiltonien ------------------------->", 480, 2880, 2535, 255), origin);
-    Label20 = on_page(make_label(p, "Eulérien  ----------------------------------->", 480, 3480, 2535, 255), origin);
-    Label21 = on_page(make_label(p, "Pré-uelérien  ----------------------------->", 480, 4080, 2535, 255), origin);
-    Label22 = on_page(make_label(p, "", 4560, 2280, 1455, 255), origin);
-    Label23 = on_page(make_label(p, "", 4560, 2880, 1455, 255), origin);
-    Label24 = on_page(make_label(p, "", 4560, 3480, 1455, 255), origin);
-    Label25 = on_page(make_label(p, "", 4560, 4080, 1455, 255), origin);
+    const char* arrow_names[9] = {"Label9",  "Label10", "Label11", "Label14", "Label12",
+                                  "Label13", "Label15", "Label16", "Label17"};
+    for (int k = 0; k < 9; ++k)
+        *arrows[k] = on_page(make_label(p, arrow_names[k], "----->", 720 + 840 * k, 1080, 375, 255), origin);
+    b_test = on_page(make_button(p, "b_test", "&Tester", 360, 1680, 1335, 375), origin);
+    Label18 =
+        on_page(make_label(p, "Label18", "Hamiltonien  ------------------------------>", 480, 2280, 2535, 255), origin);
+    Label19 =
+        on_page(make_label(p, "Label19", "Pré-hamiltonien ------------------------->", 480, 2880, 2535, 255), origin);
+    Label20 = on_page(make_label(p, "Label20", "Eulérien  ----------------------------------->", 480, 3480, 2535, 255),
+                      origin);
+    Label21 =
+        on_page(make_label(p, "Label21", "Pré-uelérien  ----------------------------->", 480, 4080, 2535, 255), origin);
+    Label22 = on_page(make_label(p, "Label22", "", 4560, 2280, 1455, 255), origin);
+    Label23 = on_page(make_label(p, "Label23", "", 4560, 2880, 1455, 255), origin);
+    Label24 = on_page(make_label(p, "Label24", "", 4560, 3480, 1455, 255), origin);
+    Label25 = on_page(make_label(p, "Label25", "", 4560, 4080, 1455, 255), origin);
 
     // Circuits.
     p = tab[2];
-    Label26 = on_page(make_label(p, "Les circuits du graphe :", 240, 840, 1815, 255), origin);
-    Label33 = on_page(make_label(p, "", 2280, 840, 735, 255, true), origin);
+    Label26 = on_page(make_label(p, "Label26", "Les circuits du graphe :", 240, 840, 1815, 255), origin);
+    Label33 = on_page(make_label(p, "Label33", "", 2280, 840, 735, 255, true), origin);
     QLabel** circuits[6] = {&Label27, &Label28, &Label29, &Label30, &Label31, &Label32};
+    const char* circuit_names[6] = {"Label27", "Label28", "Label29", "Label30", "Label31", "Label32"};
     for (int k = 0; k < 6; ++k) {
-        QLabel* line = on_page(make_label(p, "", 240, 1440 + 480 * k, 7455, 255, true), origin);
+        QLabel* line = on_page(make_label(p, circuit_names[k], "", 240, 1440 + 480 * k, 7455, 255, true), origin);
         set_background(line, QColor(192, 192, 255));
         keep_text_readable(line);
         line->setEnabled(false);
         *circuits[k] = line;
     }
-    b_analyse = on_page(make_button(p, "&Analyser le GRPH", 720, 4440, 1695, 495), origin);
-    b_autre = on_page(make_button(p, "Au&tre Resultats", 2520, 4440, 1695, 495), origin);
+    b_analyse = on_page(make_button(p, "b_analyse", "&Analyser le GRPH", 720, 4440, 1695, 495), origin);
+    b_autre = on_page(make_button(p, "b_autre", "Au&tre Resultats", 2520, 4440, 1695, 495), origin);
     b_autre->hide();
 
     // Levels.
     p = tab[3];
-    Label34 = on_page(make_label(p, "Les niveaux .... :", 360, 720, 1455, 255), origin);
+    Label34 = on_page(make_label(p, "Label34", "Les niveaux .... :", 360, 720, 1455, 255), origin);
     const LevelTitles& rows = design_level_titles();
     QLabel** titles[6] = {&Label35, &Label36, &Label37, &Label38, &Label39, &Label40};
+    const char* title_names[6] = {"Label35", "Label36", "Label37", "Label38", "Label39", "Label40"};
     QLineEdit** levels[6] = {&Text11, &Text12, &Text13, &Text14, &Text15, &Text16};
+    const char* level_names[6] = {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16"};
     for (int k = 0; k < 6; ++k) {
-        *titles[k] = on_page(make_label(p, rows[k], 360, 1320 + 480 * k, 2055, 255), origin);
-        QLineEdit* level = on_page(make_text_box(p, 2520, 1320 + 480 * k, 3615, 285), origin);
+        *titles[k] = on_page(make_label(p, title_names[k], rows[k], 360, 1320 + 480 * k, 2055, 255), origin);
+        QLineEdit* level = on_page(make_text_box(p, level_names[k], 2520, 1320 + 480 * k, 3615, 285), origin);
         set_base(level, Qt::white);
         keep_text_readable(level);
         level->setEnabled(false);
@@ -148,37 +166,40 @@ void f_analyse::build_controls() {
             pal.setColor(group, QPalette::Text, menu_text);
         Text11->setPalette(pal);
     }
-    b_afficher_niveau = on_page(make_button(p, "&Afficher les niveaux", 840, 4560, 1815, 495), origin);
-    b_autre_niveau = on_page(make_button(p, "Au&tre resultats", 2760, 4560, 1815, 495), origin);
+    b_afficher_niveau =
+        on_page(make_button(p, "b_afficher_niveau", "&Afficher les niveaux", 840, 4560, 1815, 495), origin);
+    b_autre_niveau = on_page(make_button(p, "b_autre_niveau", "Au&tre resultats", 2760, 4560, 1815, 495), origin);
     b_autre_niveau->hide();
 
     // Maximum and minimum value path.
     p = tab[4];
-    Label41 = on_page(make_label(p,
+    Label41 = on_page(make_label(p, "Label41",
                                  "---------------------------- Recherche de chemin Maximum entre 2 sommets "
                                  "( algorithme de marques )  ------------------------------",
                                  240, 600, 8055, 255),
                       origin);
-    Frame1 = on_page(make_frame(p, "", 720, 1080, 2175, 735), origin);
-    Label42 = make_label(Frame1, "Premier Noeud :", 120, 240, 1215, 255);
+    Frame1 = on_page(make_frame(p, "Frame1", "", 720, 1080, 2175, 735), origin);
+    Label42 = make_label(Frame1, "Label42", "Premier Noeud :", 120, 240, 1215, 255);
     // Lies over Frame1 without belonging to it.
-    Text17 = on_page(make_text_box(p, 2280, 1320, 375, 285, 2), origin);
+    Text17 = on_page(make_text_box(p, "Text17", 2280, 1320, 375, 285, 2), origin);
     Text17->raise();
-    Label44 = on_page(make_label(p, "----------------------------------->", 3000, 1320, 1695, 255), origin);
-    Frame2 = on_page(make_frame(p, "", 4800, 1080, 2175, 735), origin);
-    Label43 = make_label(Frame2, "Second Noeud :", 120, 240, 1215, 255);
-    Text18 = make_text_box(Frame2, 1560, 240, 375, 285, 2);
+    Label44 = on_page(make_label(p, "Label44", "----------------------------------->", 3000, 1320, 1695, 255), origin);
+    Frame2 = on_page(make_frame(p, "Frame2", "", 4800, 1080, 2175, 735), origin);
+    Label43 = make_label(Frame2, "Label43", "Second Noeud :", 120, 240, 1215, 255);
+    Text18 = make_text_box(Frame2, "Text18", 1560, 240, 375, 285, 2);
     QLineEdit** results[3] = {&Text19, &Text20, &Text21};
+    const char* result_names[3] = {"Text19", "Text20", "Text21"};
     for (int k = 0; k < 3; ++k) {
-        *results[k] = on_page(make_text_box(p, 840, 2280 + 600 * k, 5535, 285), origin);
+        *results[k] = on_page(make_text_box(p, result_names[k], 840, 2280 + 600 * k, 5535, 285), origin);
         keep_text_readable(*results[k]);
         (*results[k])->setEnabled(false);
     }
-    b_remplire = on_page(make_button(p, "Rem&plir la matrice", 600, 4560, 1815, 375), origin);
-    b_maximum = on_page(make_button(p, "Chemin &MAX", 2880, 4560, 1815, 375), origin);
-    b_minimum = on_page(make_button(p, "Chemin MI&N", 5160, 4560, 1815, 375), origin);
+    b_remplire = on_page(make_button(p, "b_remplire", "Rem&plir la matrice", 600, 4560, 1815, 375), origin);
+    b_maximum = on_page(make_button(p, "b_maximum", "Chemin &MAX", 2880, 4560, 1815, 375), origin);
+    b_minimum = on_page(make_button(p, "b_minimum", "Chemin MI&N", 5160, 4560, 1815, 375), origin);
 
     for (QLabel* label : findChildren<QLabel*>()) fit_caption(label);
+    name_for_screen_readers();
 
     set_tab_order({Text1, Text2, Text3, Text4, Text5, Text6, Text7, b_test, Text8, Text9, Text10});
 
@@ -195,20 +216,44 @@ void f_analyse::build_controls() {
         box->installEventFilter(this);
 }
 
+// Every field is read with the label that introduces it, or a name where no
+// label introduces it alone; every answer with its question.
+void f_analyse::name_for_screen_readers() {
+    QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
+    for (int k = 0; k < 10; ++k) path[k]->setAccessibleName(qs("Sommet " + std::to_string(k + 1) + " du chemin"));
+    QLabel* titles[6] = {Label35, Label36, Label37, Label38, Label39, Label40};
+    QLineEdit* levels[6] = {Text11, Text12, Text13, Text14, Text15, Text16};
+    for (int k = 0; k < 6; ++k) titles[k]->setBuddy(levels[k]);
+    // Label42 stands in Frame1, Text17 beside it on the page: no buddy of
+    // another parent is read, so both fields are named alike.
+    Label42->setBuddy(Text17);
+    Label43->setBuddy(Text18);
+    Text17->setAccessibleName("Premier Noeud");
+    Text18->setAccessibleName("Second Noeud");
+    QLineEdit* results[3] = {Text19, Text20, Text21};
+    for (int k = 0; k < 3; ++k) results[k]->setAccessibleName(qs("Chemin " + std::to_string(k + 1)));
+
+    const std::pair<QLabel*, QLabel*> answers[] = {
+        {Label2, Label1},   {Label4, Label3},   {Label6, Label5},   {Label8, Label7},   {Label22, Label18},
+        {Label23, Label19}, {Label24, Label20}, {Label25, Label21}, {Label33, Label26},
+    };
+    for (auto [answer, question] : answers) read_with_question(answer, question);
+}
+
 void f_analyse::Ouvrir_Analyse() {
     SSTab1->setCurrentIndex(0);
-    const PropertyAnswers r = Proprietes_Graphe(app_.store(), state_.properties);
+    const PropertyAnswers r = Proprietes_Graphe(store_, state_.properties);
     QLabel* answers[4] = {Label2, Label4, Label6, Label8};
     for (int k = 0; k < 4; ++k) answers[k]->setText(qs(r[k]));
 }
 
-void f_analyse::b_revenir_Click() { app_.return_to_menu(this); }
+void f_analyse::b_revenir_Click() { emit requestMenu(); }
 
 void f_analyse::b_test_Click() {
     const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
     PathBoxes texts;
     for (int k = 0; k < 10; ++k) texts[k] = utf8(path[k]->text());
-    const PathAnswers r = test_path(app_.store(), texts);
+    const PathAnswers r = test_path(store_, texts);
     QLabel* answers[4] = {Label22, Label23, Label24, Label25};
     for (int k = 0; k < 4; ++k) answers[k]->setText(qs(r[k]));
 }
@@ -219,10 +264,10 @@ bool f_analyse::check_box_entry(int k) {
     // would never end.
     if (checking_box_) return false;
     const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
-    const MaybeMessage warning = check_previous_box(app_.store(), k, utf8(path[k - 2]->text()));
+    const MaybeMessage warning = check_previous_box(store_, k, utf8(path[k - 2]->text()));
     if (!warning) return false;
     checking_box_ = true;
-    app_.tell(this, warning);
+    tell(boxes_, this, warning);
     Text1->setFocus(Qt::OtherFocusReason);
     checking_box_ = false;
     // The box has already lost the focus to Text1: it must not go on to

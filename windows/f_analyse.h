@@ -10,8 +10,10 @@ class QTabWidget;
 
 namespace graphe {
 
-class GraphApplication;
+class MessageBoxes;
+class ProgressWindows;
 struct AnalysisState;
+struct GraphStore;
 enum class PathGoal;
 
 // The analysis window: five tabs, one per exercise. Its controls are made
@@ -24,7 +26,55 @@ enum class PathGoal;
 class f_analyse : public QWidget {
     Q_OBJECT
 public:
-    explicit f_analyse(GraphApplication& app);
+    f_analyse(GraphStore& store, AnalysisState& state, MessageBoxes& boxes, ProgressWindows& progress);
+
+signals:
+    void requestMenu();
+    // "Rem&plir la matrice".
+    void requestValueEditor();
+    // The paths are about to read Mat_Val: a value still in the editor's box
+    // must be in it first.
+    void aboutToReadValues();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Handlers, named after the control and the event.
+    void b_revenir_Click();
+    void b_test_Click();
+    void b_analyse_Click();
+    void b_autre_Click();
+    void b_afficher_niveau_Click();
+    void b_autre_niveau_Click();
+    void b_remplire_Click();
+    void b_maximum_Click();
+    void b_minimum_Click();
+    void Text17_LostFocus();
+    void Text18_LostFocus();
+
+    void Ouvrir_Analyse();
+    void build_controls();
+    void name_for_screen_readers();
+    // The check of the path box before box k, on entering box k; true when
+    // the focus was sent back to the first box.
+    bool check_box_entry(int k);
+    // "&Analyser le GRPH", the search on a worker thread; false when the
+    // user cancelled it, nothing having changed.
+    bool run_circuit_analysis();
+    // The range check of Text17 / Text18.
+    void check_vertex_field(QLineEdit* field);
+    // "Chemin &MAX" and "Chemin MI&N": the paths, or the warning.
+    void show_value_paths(PathGoal goal);
+
+    GraphStore& store_;
+    AnalysisState& state_;
+    MessageBoxes& boxes_;
+    ProgressWindows& progress_;
+    bool checking_box_ = false;
+    // Set while the range check's box is up and the focus goes back, whose
+    // own focus moves are no leave.
+    bool checking_vertex_ = false;
 
     QPushButton* b_revenir;
     QTabWidget* SSTab1;
@@ -103,42 +153,6 @@ public:
     QPushButton* b_remplire;
     QPushButton* b_maximum;
     QPushButton* b_minimum;
-
-    // Handlers, named after the control and the event.
-    void b_revenir_Click();
-    void b_test_Click();
-    void b_analyse_Click();
-    void b_autre_Click();
-    void b_afficher_niveau_Click();
-    void b_autre_niveau_Click();
-    void b_remplire_Click();
-    void b_maximum_Click();
-    void b_minimum_Click();
-    void Text17_LostFocus();
-    void Text18_LostFocus();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void Ouvrir_Analyse();
-    void build_controls();
-    // The check of the path box before box k, on entering box k; true when
-    // the focus was sent back to the first box.
-    bool check_box_entry(int k);
-    // "&Analyser le GRPH", the search on a worker thread; false when the
-    // user cancelled it, nothing having changed.
-    bool run_circuit_analysis();
-
-    GraphApplication& app_;
-    AnalysisState& state_;
-    bool checking_box_ = false;
-    // The range check of Text17 / Text18; set while its box is up and the
-    // focus goes back, whose own focus moves are no leave.
-    void check_vertex_field(QLineEdit* field);
-    bool checking_vertex_ = false;
-    // "Chemin &MAX" and "Chemin MI&N": the paths, or the warning.
-    void show_value_paths(PathGoal goal);
 };
 
 }  // namespace graphe

@@ -6,20 +6,21 @@
 #include "analysis/analysis_state.h"
 #include "analysis/value_path.h"
 #include "windows/f_analyse.h"
-#include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/message_boxes.h"
 
 namespace graphe {
 
-void f_analyse::b_remplire_Click() { app_.show_value_editor(); }
+void f_analyse::b_remplire_Click() { emit requestValueEditor(); }
 
 void f_analyse::b_maximum_Click() { show_value_paths(PathGoal::Greatest); }
 void f_analyse::b_minimum_Click() { show_value_paths(PathGoal::Smallest); }
 
 void f_analyse::show_value_paths(PathGoal goal) {
-    const PathOutcome out = value_path(app_.store(), state_.levels, utf8(Text17->text()), utf8(Text18->text()), goal);
+    emit aboutToReadValues();
+    const PathOutcome out = value_path(store_, state_.levels, utf8(Text17->text()), utf8(Text18->text()), goal);
     if (out.message) {
-        app_.tell(this, out.message);
+        tell(boxes_, this, out.message);
         return;
     }
     QLineEdit* fields[kShownPaths] = {Text19, Text20, Text21};
@@ -35,10 +36,10 @@ void f_analyse::check_vertex_field(QLineEdit* field) {
     // no leave.
     QWidget* next = QApplication::focusWidget();
     if (checking_vertex_ || !next || next->window() != this) return;
-    const MaybeMessage message = range_check_on_leave(app_.store(), utf8(field->text()));
+    const MaybeMessage message = range_check_on_leave(store_, utf8(field->text()));
     if (!message) return;
     checking_vertex_ = true;
-    app_.tell(this, message);
+    tell(boxes_, this, message);
     field->setFocus();
     checking_vertex_ = false;
     // A button clicked away from the field still gets its press once the box

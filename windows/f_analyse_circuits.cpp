@@ -5,8 +5,9 @@
 
 #include "analysis/analysis_state.h"
 #include "windows/f_analyse.h"
-#include "windows/toolkit/application.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/progress_windows.h"
 
 namespace graphe {
 namespace {
@@ -33,13 +34,13 @@ bool f_analyse::run_circuit_analysis() {
     CircuitState& st = state_.circuits;
     // The worker reads its own copy of the graph and writes the spare tables
     // only; this thread touches neither until it has ended.
-    const GraphStore g = app_.store();
+    const GraphStore g = store_;
     SearchControl control;
     control.start_vertex = 1;  // where the search starts, before the worker says so
     CircuitOutcome out;
     CircuitTables& work = *st.spare;
     const bool completed = run_with_progress(
-        this, app_.progress(), [&] { return find_circuits(work, g, out, &control); },
+        this, progress_, [&] { return find_circuits(work, g, out, &control); },
         [&] { return search_progress_text(control.start_vertex.load(), g.Nb_Sommets); }, control.cancel);
     if (!completed) return false;
 
@@ -68,7 +69,7 @@ void show_levels(const LevelsDisplay& d, QLabel* const (&titles)[6], QLineEdit* 
 }  // namespace
 
 void f_analyse::b_afficher_niveau_Click() {
-    const GraphStore& g = app_.store();
+    const GraphStore& g = store_;
     if (circuits_need_counting(state_.circuits, g)) {
         if (!run_circuit_analysis()) return;
         for (QLabel* l : {Label27, Label28, Label29, Label30, Label31, Label32, Label33}) {
@@ -77,7 +78,7 @@ void f_analyse::b_afficher_niveau_Click() {
         }
     }
     if (const MaybeMessage question = circuits_question(state_.circuits))
-        if (app_.ask(this, *question) != Answer::Yes) return;
+        if (boxes_.show(this, *question) != Answer::Yes) return;
     QLabel* const titles[6] = {Label35, Label36, Label37, Label38, Label39, Label40};
     QLineEdit* const boxes[6] = {Text11, Text12, Text13, Text14, Text15, Text16};
     show_levels(compute_levels(state_.levels, g), titles, boxes, b_autre_niveau);

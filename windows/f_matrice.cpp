@@ -1,79 +1,98 @@
 #include "windows/f_matrice.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "entry/value_editor.h"
-#include "model/valeur_texte.h"
-#include "windows/toolkit/application.h"
-#include "windows/toolkit/cell_grid.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/matrix_grid.h"
 
 namespace graphe {
 namespace {
 
-constexpr int kDesignWidth = 6990;
-constexpr int kDesignHeight = 6525;
-constexpr int kGridLeft = 360;
-constexpr int kGridTop = 1200;
-static_assert(CellGrid::kCellTwips == kCellTwips, "the box is placed in whole cells of the grid");
-
-void show_cell(CellGrid* grid, int row, int col, const CellLook& look) {
-    grid->set_cell(row, col, qs(look.text), look.marked ? light_blue() : window_background());
+bool plain(const QKeyEvent& key) {
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
+
+bool is_enter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+// A character that Valeur_Texte can read as the start of a number.
+bool starts_a_number(const QString& text) {
+    return text.size() == 1 && QStringLiteral("0123456789+-.&").contains(text[0]);
+}
+
+constexpr TwipsRect kb_menu{2880, 360, 1455, 375};
+constexpr TwipsRect kb_r_a_z{4440, 360, 1455, 375};
+constexpr TwipsRect kLabel1{240, 360, 2055, 375};
+constexpr TwipsRect kOtherControls[] = {kb_menu, kb_r_a_z, kLabel1};
+constexpr MatrixWindowDesign kDesign{6990, 6525, kValueGrid, kOtherControls};
 
 }  // namespace
 
-f_matrice::f_matrice(GraphApplication& app) : QWidget(nullptr), app_(app), state_(app.value_editor_state()) {
+f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullptr), store_(store), state_(state) {
+    setObjectName("f_matrice");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs("Remplissage de la matrice..."));
-    set_client_size(this, kDesignWidth, kDesignHeight);
+    set_client_size(this, kDesign.client_width, kDesign.client_height);
 
-    b_menu = make_button(this, "<---   &Retour       ", 2880, 360, 1455, 375);
-    b_r_a_z = make_button(this, "Remise à &Zero", 4440, 360, 1455, 375);
-    Label1 = make_label(this, "Label1", 240, 360, 2055, 375);
-    Matrice = new CellGrid(this);
-    place(Matrice, kGridLeft, kGridTop, 2895, 1815);
-    Text1 = make_text_box(this, 4920, 1440, 375, 285, 2);
+    b_menu =
+        make_button(this, "b_menu", "<---   &Retour       ", kb_menu.left, kb_menu.top, kb_menu.width, kb_menu.height);
+    b_r_a_z =
+        make_button(this, "b_r_a_z", "Remise à &Zero", kb_r_a_z.left, kb_r_a_z.top, kb_r_a_z.width, kb_r_a_z.height);
+    Label1 = make_label(this, "Label1", "Label1", kLabel1.left, kLabel1.top, kLabel1.width, kLabel1.height);
+    Matrice = new MatrixGrid(this);
+    Matrice->setObjectName("Matrice");
+    place(Matrice, kValueGrid);
+    Text1 = make_text_box(this, "Text1", 4920, 1440, 375, 285, 2);
     Text1->hide();
+    Text1->setAccessibleName(qs("Valeur de l'arc"));
+    Matrice->setAccessibleName(qs("Matrice des valeurs"));
 
-    connect(Matrice, &CellGrid::clicked, this, &f_matrice::Matrice_Click);
-    connect(Matrice, &CellGrid::scrolled, this, &f_matrice::place_text_box);
+    connect(Matrice, &MatrixGrid::cellClicked, this, &f_matrice::Matrice_Click);
+    connect(Matrice, &MatrixGrid::scrolled, this, &f_matrice::place_text_box);
     connect(b_r_a_z, &QPushButton::clicked, this, &f_matrice::b_r_a_z_Click);
     connect(b_menu, &QPushButton::clicked, this, &f_matrice::b_menu_Click);
+    Matrice->installEventFilter(this);
+    Text1->installEventFilter(this);
+    // The grid first: the editor opens ready for the keys of its cells.
+    set_tab_order({Matrice, Text1, b_menu, b_r_a_z});
+    Matrice->setFocus();
     Form_Load();
 }
 
 void f_matrice::Form_Load() {
     fill_grid();
-    const GridSizes sizes = grid_sizes(app_.store().Nb_Sommets, kDesignWidth, kDesignHeight);
+    const GridSizes sizes = grid_sizes(store_.Nb_Sommets, kDesign);
     set_client_size(this, sizes.client_width, sizes.client_height);
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
 }
 
 void f_matrice::fill_grid() {
-    const GraphStore& g = app_.store();
-    const int n = g.Nb_Sommets;
     Text1->resize(px(kCellTwips), px(kCellTwips));
-    Matrice->set_size(n + 1, n + 1);
-    for (int j = 1; j <= n; ++j) {
-        const QString number = qs(integer_text(j));
-        Matrice->set_cell(0, j, number);
-        Matrice->set_cell(j, 0, number);
-        for (int i = 1; i <= n; ++i) show_cell(Matrice, j, i, value_cell(g, j, i));
-    }
-    Matrice->set_current(n, n);
+    Matrice->load(store_.Nb_Sommets, value_cells(store_));
 }
 
 void f_matrice::Matrice_Click() {
-    const ValueClick click =
-        value_grid_click(app_.store(), state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text()));
-    if (click.committed) show_cell(Matrice, click.committed->row, click.committed->col, click.committed->look);
-    if (click.empty_box) Text1->clear();
+    show_commit(value_grid_click(store_, state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text())));
     box_shown_ = true;
     place_text_box();
+}
+
+void f_matrice::commit_typed_value() { show_commit(graphe::commit_typed_value(store_, state_, utf8(Text1->text()))); }
+
+void f_matrice::show_commit(const ValueClick& commit) {
+    if (commit.committed) Matrice->show_cell(commit.committed->row, commit.committed->col, commit.committed->look);
+    if (commit.empty_box) Text1->clear();
+}
+
+// However the editor closes, "<---   &Retour       " or the title bar's
+// button (B-TYPED-VALUE-KEPT).
+void f_matrice::closeEvent(QCloseEvent* event) {
+    commit_typed_value();
+    QWidget::closeEvent(event);
 }
 
 // Over the last clicked cell as the grid shows it now.
@@ -81,12 +100,65 @@ void f_matrice::place_text_box() {
     const BoxPlace b = box_place(state_.Derniere_Ligne, state_.Derniere_Colonne, Matrice->scroll_left_twips(),
                                  Matrice->scroll_top_twips());
     // Within the grid a length is whole cells of 16 pixels, not 250 / 15.
-    Text1->setGeometry(px(kGridLeft) + CellGrid::measure_px(b.left - kGridLeft),
-                       px(kGridTop) + CellGrid::measure_px(b.top - kGridTop), CellGrid::measure_px(b.width),
-                       CellGrid::measure_px(b.height));
+    Text1->setGeometry(px(kValueGrid.left) + MatrixGrid::measure_px(b.left - kValueGrid.left),
+                       px(kValueGrid.top) + MatrixGrid::measure_px(b.top - kValueGrid.top),
+                       MatrixGrid::measure_px(b.width), MatrixGrid::measure_px(b.height));
     // A cell scrolled out of view takes its box along: else the box would
     // float over the headers, the buttons or the window's edge.
     Text1->setVisible(box_shown_ && Matrice->cell_in_view(state_.Derniere_Ligne, state_.Derniere_Colonne));
+}
+
+void f_matrice::click_current_cell() {
+    // The box must stand over its cell in view before it can take the keys.
+    Matrice->scrollTo(Matrice->currentIndex());
+    Matrice_Click();
+}
+
+bool f_matrice::grid_key(const QKeyEvent& key) {
+    if (!plain(key) || Matrice->Row() == 0) return false;
+    if (is_enter(key) || key.key() == Qt::Key_F2) {
+        click_current_cell();
+        return true;
+    }
+    if (starts_a_number(key.text())) {
+        click_current_cell();
+        Text1->setText(key.text());
+        Text1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool f_matrice::box_key(const QKeyEvent& key) {
+    if (!plain(key)) return false;
+    if (is_enter(key)) {
+        // As a click on the box's own cell: the commit, and the box emptied
+        // over that cell.
+        Matrice->set_current(state_.Derniere_Ligne, state_.Derniere_Colonne);
+        Matrice_Click();
+        return_to_grid();
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        Form_Click();
+        return_to_grid();
+        return true;
+    }
+    return false;
+}
+
+void f_matrice::return_to_grid() {
+    Matrice->set_current(state_.Derniere_Ligne, state_.Derniere_Colonne);
+    Matrice->setFocus(Qt::OtherFocusReason);
+}
+
+bool f_matrice::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (watched == Matrice && grid_key(key)) return true;
+        if (watched == Text1 && box_key(key)) return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void f_matrice::mousePressEvent(QMouseEvent* event) {
@@ -105,10 +177,12 @@ void f_matrice::mouseReleaseEvent(QMouseEvent* event) {
 void f_matrice::Form_Click() {
     box_shown_ = false;
     Text1->hide();
+    Text1->setAccessibleName(qs("Valeur de l'arc"));
+    Matrice->setAccessibleName(qs("Matrice des valeurs"));
 }
 
 void f_matrice::b_r_a_z_Click() {
-    reset_values(app_.store());
+    reset_values(store_);
     // The window keeps the size its opening gave it: sizing it again would
     // grow or shrink it at every reset (at 11 vertices one reset leaves this
     // button outside the window).

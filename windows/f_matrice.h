@@ -8,24 +8,29 @@ class QPushButton;
 
 namespace graphe {
 
-class CellGrid;
-class GraphApplication;
+class MatrixGrid;
+struct GraphStore;
+struct ValueClick;
 struct ValueEditorState;
 
 // The value editor: a click on a cell puts Text1 over it; what is typed there
-// goes into the cell and Mat_Val when the next cell is clicked.
+// goes into the cell and Mat_Val when the next cell is clicked. From the
+// keyboard, Enter or F2 on the current cell does what a click on it does,
+// and a character that can start a number does so too and goes into the box;
+// in the box, Enter commits it into its cell and Escape hides it.
 class f_matrice : public QWidget {
     Q_OBJECT
 public:
-    explicit f_matrice(GraphApplication& app);
+    f_matrice(GraphStore& store, ValueEditorState& state);
 
-    QPushButton* b_menu;
-    QPushButton* b_r_a_z;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    CellGrid* Matrice;
+    // The text left in Text1 goes into the cell it was typed for, as a click
+    // on another cell would put it there: before Mat_Val is read elsewhere,
+    // and when the editor closes. No typed value is dropped.
+    void commit_typed_value();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -37,12 +42,25 @@ private:
     void b_menu_Click();
     void fill_grid();
     void place_text_box();
+    void show_commit(const ValueClick& commit);
+    // A key on the grid's current cell that does what a click on it does.
+    void click_current_cell();
+    bool grid_key(const QKeyEvent& key);
+    bool box_key(const QKeyEvent& key);
+    // Back to the grid, on the box's cell.
+    void return_to_grid();
 
-    GraphApplication& app_;
+    GraphStore& store_;
     ValueEditorState& state_;
     bool background_pressed_ = false;
     // Text1 is over the last clicked cell (shown when that cell is in view).
     bool box_shown_ = false;
+
+    QPushButton* b_menu;
+    QPushButton* b_r_a_z;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    MatrixGrid* Matrice;
 };
 
 }  // namespace graphe

@@ -70,8 +70,9 @@ void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& 
     const QFontMetricsF legend_metrics(legend_font);
     const double line = legend_metrics.height() + 4;
     painter.setFont(legend_font);
+    const double legend_height = line * static_cast<double>(picture.legend.size());
     for (std::size_t k = 0; k < picture.legend.size(); ++k) {
-        const double y = 8 + line * k + line / 2;
+        const double y = 8 + line * static_cast<double>(k) + line / 2;
         painter.setPen(QPen(colour(picture.legend[k].colour), kHighlightWidth, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(10, y), QPointF(34, y));
         painter.setPen(colour(kInk));
@@ -79,8 +80,7 @@ void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& 
                          QString::fromStdString(picture.legend[k].text));
     }
 
-    const QRectF area(0, 8 + line * picture.legend.size(), size.width(),
-                      size.height() - 8 - line * picture.legend.size());
+    const QRectF area(0, 8 + legend_height, size.width(), size.height() - 8 - legend_height);
     const Box& b = picture.bounds;
     if (b.width() <= 0 || b.height() <= 0 || area.height() <= 0) return;
     const double scale = std::min({area.width() / b.width(), area.height() / b.height(), 2.0});

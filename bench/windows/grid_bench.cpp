@@ -6,19 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
+#include "tests/support/window_test_support.h"
 #include "windows/Form4.h"
 #include "windows/f_matrice.h"
-#include "windows/toolkit/application.h"
-#include "windows/toolkit/cell_grid.h"
 #include "windows/toolkit/look.h"
+#include "windows/toolkit/matrix_grid.h"
 
 namespace graphe {
 namespace {
-
-class NoBoxes final : public MessageBoxes {
-public:
-    Answer show(QWidget*, const Message&) override { return Answer::Ok; }
-};
 
 // Counts the grid's paints, to make sure an opening is measured with its
 // first paint and not only its construction.
@@ -44,13 +39,14 @@ void fill(GraphStore& g, int n) {
 
 template <class Open>
 void measure_opening(benchmark::State& state, Open open) {
-    NoBoxes boxes;
-    GraphApplication app(boxes);
+    testing::ScriptedBoxes boxes;
+    testing::ScriptedProgress progress;
+    Navigator app(boxes, progress);
     fill(app.store(), static_cast<int>(state.range(0)));
     PaintCounter counter;
     for (auto _ : state) {
         QWidget* w = open(app);
-        w->findChild<CellGrid*>()->viewport()->installEventFilter(&counter);
+        w->findChild<MatrixGrid*>()->viewport()->installEventFilter(&counter);
         w->show();
         QApplication::processEvents();
         state.PauseTiming();
@@ -64,11 +60,11 @@ void measure_opening(benchmark::State& state, Open open) {
 }
 
 void BM_OpenForm4(benchmark::State& state) {
-    measure_opening(state, [](GraphApplication& app) -> QWidget* { return new Form4(app); });
+    measure_opening(state, [](Navigator& app) -> QWidget* { return new Form4(app.store()); });
 }
 
 void BM_OpenValueEditor(benchmark::State& state) {
-    measure_opening(state, [](GraphApplication& app) -> QWidget* { return app.show_value_editor(); });
+    measure_opening(state, [](Navigator& app) -> QWidget* { return app.show_value_editor(); });
 }
 
 BENCHMARK(BM_OpenForm4)->Arg(10)->Arg(27)->Arg(99)->Unit(benchmark::kMillisecond);

@@ -161,7 +161,8 @@ TEST(PictureLayout, StaleOrMissingLevelTableFallsBackToTheGeneralLayout) {
 TEST(PictureLayout, WithoutAHierarchicalLayoutTheVerticesGoOnACircle) {
     const GraphStore g = typical_run();
     FakeLayout failing;  // answers nothing
-    for (HierarchicalLayout* layout : {static_cast<HierarchicalLayout*>(&failing), (HierarchicalLayout*)nullptr}) {
+    for (HierarchicalLayout* layout :
+         {static_cast<HierarchicalLayout*>(&failing), static_cast<HierarchicalLayout*>(nullptr)}) {
         const GraphPicture p = draw_graph(g, LevelState{}, {}, layout);
         EXPECT_EQ(p.layout, LayoutKind::Circle);
         EXPECT_EQ(p.vertices.size(), 4u);

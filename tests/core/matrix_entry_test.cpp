@@ -9,27 +9,39 @@ using namespace graphe;
 
 namespace {
 
-struct SizingCase {
-    int n;
-    GridSizes form4;  // design client 5985 x 3930
-};
+// The two matrix windows as designed: Form4's Label1 and return button, the
+// editor's return and reset buttons and Label1, each beside its grid.
+const TwipsRect kForm4Controls[] = {{120, 240, 2295, 375}, {3120, 240, 1455, 375}};
+const MatrixWindowDesign kForm4{5985, 3930, {240, 840, 3855, 2175}, kForm4Controls};
+const TwipsRect kEditorControls[] = {{2880, 360, 1455, 375}, {4440, 360, 1455, 375}, {240, 360, 2055, 375}};
+const MatrixWindowDesign kEditor{6990, 6525, {360, 1200, 2895, 1815}, kEditorControls};
 
-TEST(GridSizes, FollowTheVertexCount) {
-    const SizingCase cases[] = {
-        {10, {5985, 3930, 2850, 2850}},               // window unchanged
-        {11, {5985 - 1900, 3930 + 100, 3100, 3100}},  // narrower, taller
-        {27, {5985 + 2100, 3930 + 4100, 7100, 7100}},
-        {28, {8000 - 120, 8000 - 405, 7000, 6500}},  // outer 8000 x 8000, grid scrolls
-        {99, {8000 - 120, 8000 - 405, 7000, 6500}},
-        {0, {5985, 3930, 350, 350}},
+TEST(GridSizes, FollowTheVertexCountAndCutNoControl) {
+    const struct {
+        const char* window;
+        const MatrixWindowDesign& design;
+        int n;
+        GridSizes sizes;
+    } cases[] = {
+        {"Form4", kForm4, 10, {5985, 3930, 2850, 2850}},              // window unchanged
+        {"Form4", kForm4, 11, {4575 + 240, 3930 + 100, 3100, 3100}},  // 1900 narrower would cut the button
+        {"Form4", kForm4, 12, {4575 + 240, 3930 + 350, 3350, 3350}},
+        {"Form4", kForm4, 13, {5985 - 1400, 3930 + 600, 3600, 3600}},  // the button fits: as the table says
+        {"Form4", kForm4, 27, {5985 + 2100, 3930 + 4100, 7100, 7100}},
+        {"Form4", kForm4, 28, {8000 - 120, 8000 - 405, 7000, 6500}},  // outer 8000 x 8000, grid scrolls
+        {"Form4", kForm4, 99, {8000 - 120, 8000 - 405, 7000, 6500}},
+        {"Form4", kForm4, 0, {5985, 3930, 350, 350}},
+        {"f_matrice", kEditor, 10, {6990, 6525, 2850, 2850}},
+        {"f_matrice", kEditor, 11, {5895 + 240, 6525 + 100, 3100, 3100}},  // the reset button
+        {"f_matrice", kEditor, 14, {5895 + 240, 6525 + 850, 3850, 3850}},
+        {"f_matrice", kEditor, 15, {6990 - 900, 6525 + 1100, 4100, 4100}},
+        {"f_matrice", kEditor, 27, {6990 + 2100, 6525 + 4100, 7100, 7100}},
+        {"f_matrice", kEditor, 30, {8000 - 120, 1200 + 6500 + 240, 7000, 6500}},  // the grid's foot
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.n);
-        EXPECT_EQ(grid_sizes(c.n, 5985, 3930), c.form4);
+        SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.n));
+        EXPECT_EQ(grid_sizes(c.n, c.design), c.sizes);
     }
-    // The value editor's design size grows the same way.
-    EXPECT_EQ(grid_sizes(11, 6990, 6525), (GridSizes{5090, 6625, 3100, 3100}));
-    EXPECT_EQ(grid_sizes(30, 6990, 6525), (GridSizes{7880, 7595, 7000, 6500}));
 }
 
 TEST(AdjacencyCell, ShowsTheArcs) {
@@ -39,6 +51,11 @@ TEST(AdjacencyCell, ShowsTheArcs) {
     g.Mat_Val[2][1] = 5;  // a value without an arc is no arc
     EXPECT_EQ(adjacency_cell(g, 1, 2), (CellLook{"1", true}));
     EXPECT_EQ(adjacency_cell(g, 2, 1), (CellLook{"0", false}));
+    // The whole grid row by row: (1, 2) second, (2, 1) fourth.
+    const std::vector<CellLook> cells = adjacency_cells(g);
+    ASSERT_EQ(cells.size(), 9u);
+    EXPECT_EQ(cells[1], (CellLook{"1", true}));
+    EXPECT_EQ(cells[3], (CellLook{"0", false}));
 }
 
 TEST(ToggleArc, SwitchesTheArcAndItsValue) {
@@ -87,6 +104,8 @@ TEST(ValueCell, MarksPositiveValuesOnly) {
     EXPECT_EQ(value_cell(g, 1, 2), (CellLook{"12", true}));
     EXPECT_EQ(value_cell(g, 2, 1), (CellLook{"0", false}));
     EXPECT_EQ(value_cell(g, 3, 3), (CellLook{"0", false}));
+    g.Nb_Sommets = 2;
+    EXPECT_EQ(value_cells(g), (std::vector<CellLook>{{"0", false}, {"12", true}, {"0", false}, {"0", false}}));
 }
 
 // One click after another cell (2, 3) was clicked, or the diagonal (3, 3).
@@ -99,6 +118,9 @@ struct CommitCase {
     Int16 after;
 };
 
+// A click on another cell and the commit of the box alone (the editor closing,
+// the analysis window about to read the values) follow the same rules; only
+// the click moves the remembered cell.
 TEST(ValueGridClick, CommitsWhatWasTypedIntoTheCellClickedBefore) {
     const CommitCase cases[] = {
         {"a value", 2, 3, "7", 0, CellLook{"7", true}, 7},
@@ -114,31 +136,34 @@ TEST(ValueGridClick, CommitsWhatWasTypedIntoTheCellClickedBefore) {
         {"diagonal, a 0", 3, 3, "0", 2, CellLook{"0", false}, 0},
         {"diagonal, not a number", 3, 3, "x", 2, CellLook{"0", false}, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        GraphStore g;
-        g.Nb_Sommets = 5;
-        g.Mat_Val[c.last_row][c.last_col] = c.before;
-        ValueEditorState s{static_cast<Int16>(c.last_row), static_cast<Int16>(c.last_col)};
+    for (const auto& c : cases)
+        for (const bool by_click : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (by_click ? ", by a click" : ", by a commit"));
+            GraphStore g;
+            g.Nb_Sommets = 5;
+            g.Mat_Val[c.last_row][c.last_col] = c.before;
+            ValueEditorState s{static_cast<Int16>(c.last_row), static_cast<Int16>(c.last_col)};
 
-        const ValueClick click = value_grid_click(g, s, 4, 1, c.typed);
+            const ValueClick click =
+                by_click ? value_grid_click(g, s, 4, 1, c.typed) : commit_typed_value(g, s, c.typed);
 
-        EXPECT_TRUE(click.empty_box);
-        if (c.look)
-            EXPECT_EQ(click.committed, (CellUpdate{c.last_row, c.last_col, *c.look}));
-        else
-            EXPECT_EQ(click.committed, std::nullopt);
-        EXPECT_EQ(g.Mat_Val[c.last_row][c.last_col], c.after);
-        EXPECT_EQ(g.Mat_Val[4][1], 0);  // the clicked cell is not written
-        EXPECT_EQ(s.Derniere_Ligne, 4);
-        EXPECT_EQ(s.Derniere_Colonne, 1);
-    }
+            EXPECT_TRUE(click.empty_box);
+            if (c.look)
+                EXPECT_EQ(click.committed, (CellUpdate{c.last_row, c.last_col, *c.look}));
+            else
+                EXPECT_EQ(click.committed, std::nullopt);
+            EXPECT_EQ(g.Mat_Val[c.last_row][c.last_col], c.after);
+            EXPECT_EQ(g.Mat_Val[4][1], 0);  // the clicked cell is not written
+            EXPECT_EQ(s.Derniere_Ligne, by_click ? 4 : c.last_row);
+            EXPECT_EQ(s.Derniere_Colonne, by_click ? 1 : c.last_col);
+        }
 }
 
 TEST(ValueGridClick, FirstClickOfTheRunStoresNothing) {
     GraphStore g;
     g.Nb_Sommets = 5;
     ValueEditorState s;
+    EXPECT_EQ(commit_typed_value(g, s, "7").committed, std::nullopt);
     const ValueClick click = value_grid_click(g, s, 2, 3, "7");
     EXPECT_EQ(click.committed, std::nullopt);
     EXPECT_FALSE(click.empty_box);

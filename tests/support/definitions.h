@@ -19,8 +19,9 @@ inline std::vector<std::vector<bool>> transitive_closure(const GraphStore& g) {
         for (int j = 1; j <= n; ++j) reach[i][j] = g.Mat_Adj[i][j] == 1;
     for (int k = 1; k <= n; ++k)
         for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (reach[i][k] && reach[k][j]) reach[i][j] = true;
+            if (reach[i][k])
+                for (int j = 1; j <= n; ++j)
+                    if (reach[k][j]) reach[i][j] = true;
     return reach;
 }
 

@@ -4,7 +4,7 @@
 #include <QTabWidget>
 
 #include "analysis/analysis_state.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 #include "windows/Form2.h"
 #include "windows/f_analyse.h"
 
@@ -15,19 +15,19 @@ class CheminMaxTest : public WindowTest {
 protected:
     // The analysis window on its fifth tab.
     f_analyse* open_fifth_tab(int n) {
-        app->store().Nb_Sommets = static_cast<Int16>(n);
+        nav->store().Nb_Sommets = static_cast<Int16>(n);
         return open_analysis(4);
     }
 
     // Arcs 1 -> 2 (3), 1 -> 3 (1), 2 -> 4 (1), 3 -> 4 (3), levels {1}, {2, 3}, {4}.
     void example_graph() {
-        GraphStore& g = app->store();
+        GraphStore& g = nav->store();
         const int arcs[][3] = {{1, 2, 3}, {1, 3, 1}, {2, 4, 1}, {3, 4, 3}};
         for (const auto& a : arcs) {
             g.Mat_Adj[a[0]][a[1]] = 1;
             g.Mat_Val[a[0]][a[1]] = static_cast<Int16>(a[2]);
         }
-        LevelState& s = app->analysis_state().levels;
+        LevelState& s = nav->analysis_state().levels;
         s.Dernier_Niveau = 2;
         const int levels[3][3] = {{1, 1}, {2, 2, 3}, {1, 4}};
         for (int L = 0; L < 3; ++L)
@@ -56,7 +56,7 @@ protected:
     }
 
     static std::vector<std::string> results(f_analyse* w) {
-        return {utf8(w->Text19->text()), utf8(w->Text20->text()), utf8(w->Text21->text())};
+        return {utf8(field(w, "Text19")->text()), utf8(field(w, "Text20")->text()), utf8(field(w, "Text21")->text())};
     }
 };
 
@@ -66,22 +66,22 @@ const Message range5{"Vous devez entrer un nombre <= au nombre d'elements ( 5 ) 
 TEST_F(CheminMaxTest, LeavingAVertexFieldAboveTheCountWarnsAndKeepsTheFocus) {
     f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
-    for (QLineEdit* field : {w->Text17, w->Text18}) {
-        SCOPED_TRACE(field == w->Text17 ? "Text17" : "Text18");
+    for (QLineEdit* box : {field(w, "Text17"), field(w, "Text18")}) {
+        SCOPED_TRACE(box == field(w, "Text17") ? "Text17" : "Text18");
         boxes.shown.clear();
-        type(field, "7");
-        leave_to(w->b_maximum);
+        type(box, "7");
+        leave_to(button(w, "b_maximum"));
         ASSERT_EQ(boxes.shown, std::vector<Message>{range5});
-        EXPECT_EQ(QApplication::focusWidget(), field);
-        EXPECT_EQ(field->text(), "7");
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), "7");
 
-        leave_to(field == w->Text17 ? w->Text18 : w->Text17);  // each leave warns once
+        leave_to(box == field(w, "Text17") ? field(w, "Text18") : field(w, "Text17"));  // each leave warns once
         EXPECT_EQ(boxes.shown.size(), 2u);
-        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(QApplication::focusWidget(), box);
 
         for (const char* fine : {"5", "0", "", "-3"}) {
-            type(field, fine);
-            leave_to(w->b_minimum);
+            type(box, fine);
+            leave_to(button(w, "b_minimum"));
             EXPECT_EQ(boxes.shown.size(), 2u) << fine;
         }
     }
@@ -90,13 +90,13 @@ TEST_F(CheminMaxTest, LeavingAVertexFieldAboveTheCountWarnsAndKeepsTheFocus) {
 TEST_F(CheminMaxTest, BothFieldsAboveTheCountWarnOnlyForTheOneLeft) {
     f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
-    w->Text18->setText("9");
-    type(w->Text17, "8");
+    field(w, "Text18")->setText("9");
+    type(field(w, "Text17"), "8");
     boxes.shown.clear();
     // The focus goes to Text18 and back to Text17: Text18 is not being left.
-    leave_to(w->Text18);
+    leave_to(field(w, "Text18"));
     EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
-    EXPECT_EQ(QApplication::focusWidget(), w->Text17);
+    EXPECT_EQ(QApplication::focusWidget(), field(w, "Text17"));
 }
 
 // A click on a button leaves the field: the box comes up while the button is
@@ -105,16 +105,16 @@ TEST_F(CheminMaxTest, BothFieldsAboveTheCountWarnOnlyForTheOneLeft) {
 TEST_F(CheminMaxTest, AButtonClickedAwayFromAFieldAboveTheCountIsNotLeftPressed) {
     f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
-    for (QPushButton* button : {w->b_maximum, w->b_revenir}) {
+    for (QPushButton* button : {button(w, "b_maximum"), button(w, "b_revenir")}) {
         SCOPED_TRACE(utf8(button->text()));
         boxes.shown.clear();
-        type(w->Text17, "7");
+        type(field(w, "Text17"), "7");
         QTest::mousePress(button, Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
-        EXPECT_EQ(QApplication::focusWidget(), w->Text17);
+        EXPECT_EQ(QApplication::focusWidget(), field(w, "Text17"));
         EXPECT_FALSE(button->isDown());
-        QTest::mouseRelease(w->Text17, Qt::LeftButton);  // where the box let go of it
+        QTest::mouseRelease(field(w, "Text17"), Qt::LeftButton);  // where the box let go of it
         QApplication::processEvents();
         EXPECT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(find_window<f_analyse>(), w);
@@ -123,7 +123,7 @@ TEST_F(CheminMaxTest, AButtonClickedAwayFromAFieldAboveTheCountIsNotLeftPressed)
 
 TEST_F(CheminMaxTest, AnotherWindowTakingTheFocusIsNoLeave) {
     f_analyse* w = open_fifth_tab(5);
-    type(w->Text17, "7");
+    type(field(w, "Text17"), "7");
     QWidget other;
     other.show();
     other.activateWindow();
@@ -132,28 +132,28 @@ TEST_F(CheminMaxTest, AnotherWindowTakingTheFocusIsNoLeave) {
 
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    EXPECT_EQ(QApplication::focusWidget(), w->Text17);
-    leave_to(w->Text18);
+    EXPECT_EQ(QApplication::focusWidget(), field(w, "Text17"));
+    leave_to(field(w, "Text18"));
     EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
 }
 
 TEST_F(CheminMaxTest, CheminMaxFillsTheResultFields) {
     f_analyse* w = open_fifth_tab(4);
     example_graph();
-    type(w->Text17, "1");
-    type(w->Text18, "4");
-    click(w->b_maximum);
+    type(field(w, "Text17"), "1");
+    type(field(w, "Text18"), "4");
+    click(button(w, "b_maximum"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(results(w), (std::vector<std::string>{"1  ---> 2  ---> 4 ", "1  ---> 3  ---> 4 ", ""}));
 
-    type(w->Text17, "3");
-    click(w->b_maximum);
+    type(field(w, "Text17"), "3");
+    click(button(w, "b_maximum"));
     EXPECT_EQ(results(w), (std::vector<std::string>{"3  ---> 4 ", "", ""}));
-    type(w->Text18, "3");
-    click(w->b_maximum);
+    type(field(w, "Text18"), "3");
+    click(button(w, "b_maximum"));
     EXPECT_EQ(results(w), (std::vector<std::string>{"3 ", "", ""}));
-    type(w->Text17, "4");
-    click(w->b_maximum);
+    type(field(w, "Text17"), "4");
+    click(button(w, "b_maximum"));
     EXPECT_EQ(results(w), (std::vector<std::string>{"", "", ""}));
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -161,9 +161,9 @@ TEST_F(CheminMaxTest, CheminMaxFillsTheResultFields) {
 TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
     f_analyse* w = open_fifth_tab(5);
     example_graph();
-    w->Text17->setText("1");
-    w->Text18->setText("4");
-    click(w->b_maximum);
+    field(w, "Text17")->setText("1");
+    field(w, "Text18")->setText("4");
+    click(button(w, "b_maximum"));
     const std::vector<std::string> shown = results(w);
     ASSERT_EQ(shown[0], "1  ---> 2  ---> 4 ");
 
@@ -182,10 +182,10 @@ TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
         {"7", "0", missing},
     };
     for (const auto& c : cases)
-        for (QPushButton* button : {w->b_maximum, w->b_minimum}) {
+        for (QPushButton* button : {button(w, "b_maximum"), button(w, "b_minimum")}) {
             SCOPED_TRACE(std::string(c.first) + " / " + c.second + " " + utf8(button->text()));
-            w->Text17->setText(c.first);
-            w->Text18->setText(c.second);
+            field(w, "Text17")->setText(c.first);
+            field(w, "Text18")->setText(c.second);
             boxes.shown.clear();
             click(button);
             ASSERT_EQ(boxes.shown.size(), 1u);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/circuit_families.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
 namespace graphe::testing {
 namespace {
@@ -49,17 +49,17 @@ TEST_F(CircuitsSpeedTest, NinetyNineVerticesAreAnsweredWithoutTheProgressWindow)
     // and fails the test rather than hold it up.
     progress.wait = std::chrono::milliseconds(500);
     progress.cancel = true;
-    app->store().Nb_Sommets = 99;
+    nav->store().Nb_Sommets = 99;
     f_analyse* w = open_analysis(2);
     ASSERT_NE(w, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.family);
         for (const Family& f : circuit_families())
-            if (std::string(f.name) == c.family) app->store() = f.build(99);
-        click(w->b_analyse);
-        EXPECT_EQ(utf8(w->Label33->text()), c.count);
-        EXPECT_EQ(utf8(w->Label27->text()), c.first_line);
-        EXPECT_EQ(utf8(w->Label32->text()), c.sixth_line);
+            if (std::string(f.name) == c.family) nav->store() = f.build(99);
+        click(button(w, "b_analyse"));
+        EXPECT_EQ(utf8(label(w, "Label33")->text()), c.count);
+        EXPECT_EQ(utf8(label(w, "Label27")->text()), c.first_line);
+        EXPECT_EQ(utf8(label(w, "Label32")->text()), c.sixth_line);
     }
     EXPECT_TRUE(progress.shown.empty()) << progress.shown.size() << " searches showed the progress window";
 }

@@ -8,7 +8,7 @@
 
 #include "analysis/analysis_state.h"
 #include "tests/support/circuit_families.h"
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 #include "windows/Form2.h"
 #include "windows/f_analyse.h"
 
@@ -20,7 +20,7 @@ protected:
     // The longest search found (see ring_through_clique_midway): its first
     // start alone lasts long after the search is cancelled.
     void endless_graph() {
-        GraphStore& g = app->store();
+        GraphStore& g = nav->store();
         const GraphStore hard = ring_through_clique_midway(40);
         g.Nb_Sommets = hard.Nb_Sommets;
         g.Mat_Adj = hard.Mat_Adj;
@@ -30,19 +30,22 @@ protected:
 
     static std::vector<std::string> lines(const f_analyse* w) {
         std::vector<std::string> out;
-        for (const QLabel* l : {w->Label27, w->Label28, w->Label29, w->Label30, w->Label31, w->Label32})
+        for (const QLabel* l : {label(w, "Label27"), label(w, "Label28"), label(w, "Label29"), label(w, "Label30"),
+                                label(w, "Label31"), label(w, "Label32")})
             out.push_back(utf8(l->text()));
         return out;
     }
     static std::vector<std::string> levels(const f_analyse* w) {
         std::vector<std::string> out;
-        for (const QLineEdit* b : {w->Text11, w->Text12, w->Text13, w->Text14, w->Text15, w->Text16})
+        for (const QLineEdit* b : {field(w, "Text11"), field(w, "Text12"), field(w, "Text13"), field(w, "Text14"),
+                                   field(w, "Text15"), field(w, "Text16")})
             out.push_back(utf8(b->text()));
         return out;
     }
     static std::vector<std::string> titles(const f_analyse* w) {
         std::vector<std::string> out;
-        for (const QLabel* l : {w->Label35, w->Label36, w->Label37, w->Label38, w->Label39, w->Label40})
+        for (const QLabel* l : {label(w, "Label35"), label(w, "Label36"), label(w, "Label37"), label(w, "Label38"),
+                                label(w, "Label39"), label(w, "Label40")})
             out.push_back(utf8(l->text()));
         return out;
     }
@@ -65,13 +68,13 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot(const f_analyse* w) {
-        const AnalysisState& s = app->analysis_state();
+        const AnalysisState& s = nav->analysis_state();
         return {lines(w),
                 levels(w),
                 titles(w),
-                utf8(w->Label33->text()),
-                w->b_autre->isVisible(),
-                w->b_autre_niveau->isVisible(),
+                utf8(label(w, "Label33")->text()),
+                button(w, "b_autre")->isVisible(),
+                button(w, "b_autre_niveau")->isVisible(),
                 &s.circuits.tables(),
                 s.circuits.Liste_Circuits,
                 s.circuits.Nb_Circuits,
@@ -97,74 +100,75 @@ const std::vector<std::string> six_empty(6, "");
 TEST_F(CircuitsTabTest, AnalysisListsTheCircuitsAndTheirCount) {
     set_arcs(5, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}});
     f_analyse* w = open(2);
-    click(w->b_analyse);
-    EXPECT_EQ(w->Label33->text(), "2");
+    click(button(w, "b_analyse"));
+    EXPECT_EQ(label(w, "Label33")->text(), "2");
     EXPECT_EQ(lines(w), (std::vector<std::string>{"1--->2--->3--->1", "3--->4--->5--->3", "", "", "", ""}));
-    EXPECT_TRUE(w->b_autre->isHidden());
+    EXPECT_TRUE(button(w, "b_autre")->isHidden());
     EXPECT_TRUE(progress.shown.empty()) << "a quick search shows no progress window";
 
     set_arcs(5, {});  // as if changed between two openings
-    click(w->b_analyse);
-    EXPECT_EQ(w->Label33->text(), "0");
-    EXPECT_EQ(w->Label27->text(), " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------");
-    EXPECT_EQ(w->Label28->text(), "3--->4--->5--->3");  // rows past the first keep their captions
+    click(button(w, "b_analyse"));
+    EXPECT_EQ(label(w, "Label33")->text(), "0");
+    EXPECT_EQ(label(w, "Label27")->text(),
+              " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------");
+    EXPECT_EQ(label(w, "Label28")->text(), "3--->4--->5--->3");  // rows past the first keep their captions
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(CircuitsTabTest, FifteenLinesTakeThreePages) {
     set_arcs(15, {});
-    for (int v = 1; v <= 15; ++v) app->store().Mat_Adj[v][v] = 1;
+    for (int v = 1; v <= 15; ++v) nav->store().Mat_Adj[v][v] = 1;
     f_analyse* w = open(2);
-    click(w->b_analyse);
-    EXPECT_EQ(w->Label33->text(), "15");
+    click(button(w, "b_analyse"));
+    EXPECT_EQ(label(w, "Label33")->text(), "15");
     EXPECT_EQ(lines(w), (std::vector<std::string>{"1--->1", "2--->2", "3--->3", "4--->4", "5--->5", "6--->6"}));
-    click(w->b_autre);
+    click(button(w, "b_autre"));
     EXPECT_EQ(lines(w), (std::vector<std::string>{"7--->7", "8--->8", "9--->9", "10--->10", "11--->11", "12--->12"}));
-    EXPECT_TRUE(w->b_autre->isVisible());
-    click(w->b_autre);
+    EXPECT_TRUE(button(w, "b_autre")->isVisible());
+    click(button(w, "b_autre"));
     EXPECT_EQ(lines(w), (std::vector<std::string>{"13--->13", "14--->14", "15--->15", "", "", ""}));
-    EXPECT_TRUE(w->b_autre->isHidden());
+    EXPECT_TRUE(button(w, "b_autre")->isHidden());
 
-    click(w->b_analyse);  // again: the same first page
-    EXPECT_EQ(w->Label33->text(), "15");
-    EXPECT_EQ(w->Label27->text(), "1--->1");
-    EXPECT_TRUE(w->b_autre->isVisible());
+    click(button(w, "b_analyse"));  // again: the same first page
+    EXPECT_EQ(label(w, "Label33")->text(), "15");
+    EXPECT_EQ(label(w, "Label27")->text(), "1--->1");
+    EXPECT_TRUE(button(w, "b_autre")->isVisible());
 }
 
 TEST_F(CircuitsTabTest, LevelsAskFirstWhenTheGraphHasCircuits) {
     set_arcs(4, {{4, 1}, {1, 2}, {2, 3}, {3, 1}});
     f_analyse* w = open(3);
     boxes.answers = {Answer::No};
-    click(w->b_afficher_niveau);
+    click(button(w, "b_afficher_niveau"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0], question);
-    EXPECT_EQ(app->analysis_state().circuits.Nb_Circuits, 1);
+    EXPECT_EQ(nav->analysis_state().circuits.Nb_Circuits, 1);
     EXPECT_EQ(levels(w), six_empty);
-    EXPECT_EQ(app->analysis_state().levels.Lignes_Niveaux[0], "");
+    EXPECT_EQ(nav->analysis_state().levels.Lignes_Niveaux[0], "");
 
     // The count is known now: no search, the circuits tab is left alone.
-    w->SSTab1->setCurrentIndex(2);
-    click(w->b_analyse);
-    w->SSTab1->setCurrentIndex(3);
+    tabs(w)->setCurrentIndex(2);
+    click(button(w, "b_analyse"));
+    tabs(w)->setCurrentIndex(3);
     boxes.answers = {Answer::Yes};
-    click(w->b_afficher_niveau);
+    click(button(w, "b_afficher_niveau"));
     EXPECT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(w->Label27->text(), "1--->2--->3--->1");
-    EXPECT_EQ(w->Label33->text(), "1");
+    EXPECT_EQ(label(w, "Label27")->text(), "1--->2--->3--->1");
+    EXPECT_EQ(label(w, "Label33")->text(), "1");
     EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 4 }", "{ 1 - 2 - 3 }", "", "", "", ""}));
 }
 
 TEST_F(CircuitsTabTest, LevelsOfAGraphWithoutCircuitsComeWithoutAQuestion) {
     set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
     f_analyse* w = open(2);
-    click(w->b_analyse);
-    w->SSTab1->setCurrentIndex(3);
-    click(w->b_afficher_niveau);
+    click(button(w, "b_analyse"));
+    tabs(w)->setCurrentIndex(3);
+    click(button(w, "b_afficher_niveau"));
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 1 }", "{ 2 - 3 }", "{ 4 }", "", "", ""}));
     // The count was 0: the search ran again and cleared the circuit labels.
-    EXPECT_EQ(w->Label27->text(), "");
-    EXPECT_EQ(w->Label33->text(), "");
+    EXPECT_EQ(label(w, "Label27")->text(), "");
+    EXPECT_EQ(label(w, "Label33")->text(), "");
 }
 
 // A level longer than its box shows from its start, as a text box does, and
@@ -173,12 +177,12 @@ TEST_F(CircuitsTabTest, LevelBoxesShowTheStartOfALongLevel) {
     set_arcs(40, {{1, 1}});
     f_analyse* w = open(3);
     boxes.answers = {Answer::Yes};
-    click(w->b_afficher_niveau);
+    click(button(w, "b_afficher_niveau"));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(utf8(w->Text11->text().left(12)), "{ 2 - 3 - 4 ");
-    EXPECT_EQ(w->Text11->cursorPosition(), 0);
-    EXPECT_EQ(w->Label27->text(), "");
-    EXPECT_EQ(utf8(w->Label27->toolTip()), "");
+    EXPECT_EQ(utf8(field(w, "Text11")->text().left(12)), "{ 2 - 3 - 4 ");
+    EXPECT_EQ(field(w, "Text11")->cursorPosition(), 0);
+    EXPECT_EQ(label(w, "Label27")->text(), "");
+    EXPECT_EQ(utf8(label(w, "Label27")->toolTip()), "");
 }
 
 // A count made for other arcs is searched again; without it the
@@ -186,39 +190,39 @@ TEST_F(CircuitsTabTest, LevelBoxesShowTheStartOfALongLevel) {
 TEST_F(CircuitsTabTest, LevelsCountTheCircuitsAgainAfterTheArcsChanged) {
     set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
     f_analyse* w = open(2);
-    click(w->b_analyse);
-    ASSERT_EQ(app->analysis_state().circuits.Nb_Circuits, 1);
-    click(w->b_revenir);
+    click(button(w, "b_analyse"));
+    ASSERT_EQ(nav->analysis_state().circuits.Nb_Circuits, 1);
+    click(button(w, "b_revenir"));
 
-    app->store().Mat_Adj[3][1] = 0;  // as the list window would
+    nav->store().Mat_Adj[3][1] = 0;  // as the list window would
     w = open(3);
-    click(w->b_afficher_niveau);
+    click(button(w, "b_afficher_niveau"));
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(app->analysis_state().circuits.Nb_Circuits, 0);
+    EXPECT_EQ(nav->analysis_state().circuits.Nb_Circuits, 0);
     EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 1 }", "{ 2 }", "{ 3 }", "", "", ""}));
 }
 
 TEST_F(CircuitsTabTest, LevelsOfAnEightVertexChainTakeTwoPages) {
     set_arcs(8, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}});
     f_analyse* w = open(3);
-    click(w->b_afficher_niveau);
+    click(button(w, "b_afficher_niveau"));
     EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 1 }", "{ 2 }", "{ 3 }", "{ 4 }", "{ 5 }", "{ 6 }"}));
-    ASSERT_TRUE(w->b_autre_niveau->isVisible());
-    click(w->b_autre_niveau);
+    ASSERT_TRUE(button(w, "b_autre_niveau")->isVisible());
+    click(button(w, "b_autre_niveau"));
     EXPECT_EQ(titles(w), (std::vector<std::string>{
                              "Niveau 6............................", "Niveau 7............................",
                              "Niveau 8............................", "Niveau 9............................",
                              "Niveau 10............................", "Niveau 11............................"}));
     EXPECT_EQ(levels(w), (std::vector<std::string>{"{ 7 }", "{ 8 }", "", "", "", ""}));
-    EXPECT_TRUE(w->b_autre_niveau->isHidden());
+    EXPECT_TRUE(button(w, "b_autre_niveau")->isHidden());
 
-    click(w->b_afficher_niveau);
+    click(button(w, "b_afficher_niveau"));
     EXPECT_EQ(titles(w), (std::vector<std::string>{
                              "Niveau 0 ............................", "Niveau 1 ............................",
                              "Niveau 2 ............................", "Niveau 3............................",
                              "Niveau 4 ............................", "Niveau 5 ............................"}));
-    EXPECT_EQ(w->Text11->text(), "{ 1 }");
-    EXPECT_TRUE(w->b_autre_niveau->isVisible());
+    EXPECT_EQ(field(w, "Text11")->text(), "{ 1 }");
+    EXPECT_TRUE(button(w, "b_autre_niveau")->isVisible());
 }
 
 // A search that would run for hours can be cancelled, and cancelling
@@ -227,14 +231,14 @@ TEST_F(CircuitsTabTest, CancellingALongSearchLeavesEverythingAsBefore) {
     // Some state left by an earlier opening: fifteen circuits on their second
     // page, three levels.
     set_arcs(15, {{1, 2}, {2, 3}});
-    for (int v = 4; v <= 15; ++v) app->store().Mat_Adj[v][v] = 1;
+    for (int v = 4; v <= 15; ++v) nav->store().Mat_Adj[v][v] = 1;
     f_analyse* w = open(2);
-    click(w->b_analyse);
-    click(w->b_autre);
-    w->SSTab1->setCurrentIndex(3);
+    click(button(w, "b_analyse"));
+    click(button(w, "b_autre"));
+    tabs(w)->setCurrentIndex(3);
     boxes.answers = {Answer::Yes};
-    click(w->b_afficher_niveau);
-    click(w->b_revenir);
+    click(button(w, "b_afficher_niveau"));
+    click(button(w, "b_revenir"));
 
     endless_graph();
     w = open(2);
@@ -243,17 +247,17 @@ TEST_F(CircuitsTabTest, CancellingALongSearchLeavesEverythingAsBefore) {
     const Snapshot before = snapshot(w);
     const std::size_t questions = boxes.shown.size();
 
-    click(w->b_analyse);
+    click(button(w, "b_analyse"));
     ASSERT_EQ(progress.shown.size(), 1u);
     EXPECT_EQ(progress.shown[0], "Recherche des circuits...\nSommet de départ 1 sur 40");
     EXPECT_TRUE(before == snapshot(w));
 
-    w->SSTab1->setCurrentIndex(3);
-    click(w->b_afficher_niveau);  // the count was for other arcs: it searches
+    tabs(w)->setCurrentIndex(3);
+    click(button(w, "b_afficher_niveau"));  // the count was for other arcs: it searches
     EXPECT_EQ(progress.shown.size(), 2u);
     EXPECT_EQ(boxes.shown.size(), questions) << "no question after a cancel";
     EXPECT_TRUE(before == snapshot(w));
-    EXPECT_EQ(app->analysis_state().circuits.Nb_Circuits, 12);
+    EXPECT_EQ(nav->analysis_state().circuits.Nb_Circuits, 12);
 }
 
 // The real progress window: it shows the task's words and "Annuler" stops

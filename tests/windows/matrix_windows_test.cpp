@@ -1,15 +1,17 @@
+#include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
 #include "windows/f_analyse.h"
 #include "windows/f_matrice.h"
-#include "windows/toolkit/cell_grid.h"
+#include "windows/toolkit/matrix_grid.h"
 
 namespace graphe::testing {
 namespace {
@@ -18,35 +20,7 @@ const QColor Blue(128, 128, 255);
 
 class MatrixWindowTest : public WindowTest {
 protected:
-    // Through the menu, as a user opens it.
-    Form4* open_form4(int n) {
-        Form2* menu = app->show_menu();
-        menu->Text1->setText(QString::number(n));
-        click(menu->b_matrice);
-        return find_window<Form4>();
-    }
-
-    f_matrice* open_editor(int n) {
-        app->store().Nb_Sommets = static_cast<Int16>(n);
-        f_matrice* editor = app->show_value_editor();
-        QApplication::processEvents();
-        return editor;
-    }
-
-    // Where a user sees cell (row, col): 16-pixel cells after the header,
-    // shifted by the scrolled rows and columns.
-    static QRect shown_cell(CellGrid* grid, int row, int col) {
-        const int x = col == 0 ? 0 : (col - grid->horizontalScrollBar()->value()) * 16;
-        const int y = row == 0 ? 0 : (row - grid->verticalScrollBar()->value()) * 16;
-        return QRect(x, y, 16, 16);
-    }
-
-    static void click_cell(CellGrid* grid, int row, int col) {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, shown_cell(grid, row, col).center());
-        QApplication::processEvents();
-    }
-
-    static void expect_cell(CellGrid* grid, int row, int col, const char* text, bool marked) {
+    static void expect_cell(MatrixGrid* grid, int row, int col, const char* text, bool marked) {
         SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
         EXPECT_EQ(grid->cell_text(row, col), text);
         EXPECT_EQ(grid->cell_back(row, col), marked ? Blue : window_background());
@@ -57,19 +31,19 @@ protected:
 
 TEST_F(MatrixWindowTest, Form4ShowsTheArcsOfTheStore) {
     // Arcs as the successor-list window writes them, a loop among them.
-    GraphStore& g = app->store();
+    GraphStore& g = nav->store();
     g.Mat_Adj[1][2] = 1;
     g.Mat_Adj[3][1] = 1;
     g.Mat_Adj[2][2] = 1;
     Form4* w = open_form4(3);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Remplissage par matrice...");
-    EXPECT_EQ(w->b_revenir->text(), "<---    &Retour       ");
-    EXPECT_EQ(w->Label1->text(), "Remplissage de la matrice...");
+    EXPECT_EQ(button(w, "b_revenir")->text(), "<---    &Retour       ");
+    EXPECT_EQ(label(w, "Label1")->text(), "Remplissage de la matrice...");
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 192, 192));
     EXPECT_EQ(w->pos(), QPoint(106, 106));
 
-    CellGrid* grid = w->Matrice;
+    MatrixGrid* grid = grid_of(w);
     ASSERT_EQ(grid->Rows(), 4);
     ASSERT_EQ(grid->Cols(), 4);
     EXPECT_EQ(grid->cell_text(0, 0), "");
@@ -86,6 +60,85 @@ TEST_F(MatrixWindowTest, Form4ShowsTheArcsOfTheStore) {
     EXPECT_EQ(grid->Col(), 3);
 }
 
+// The names of a cell's header cells. Qt makes them anew for each call and
+// leaves them to the caller, who hands them to its cache to be deleted.
+QStringList header_names(const QList<QAccessibleInterface*>& headers) {
+    QStringList names;
+    for (QAccessibleInterface* h : headers) {
+        names << h->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(h));
+    }
+    return names;
+}
+
+// What a screen reader reads: a table of the cells, with the vertex numbers
+// as row and column headers, the clicked cell selected and focused.
+TEST_F(MatrixWindowTest, BothGridsAreTablesWithTheirCellsAndHeaders) {
+    GraphStore& g = nav->store();
+    g.Mat_Adj[1][2] = 1;
+    g.Mat_Val[2][3] = 12;
+    Form4* form4 = open_form4(3);
+    f_matrice* editor = open_editor(3);
+    const struct {
+        QWidget* window;
+        const char* cells[3][3];
+    } cases[] = {
+        {form4, {{"0", "1", "0"}, {"0", "0", "0"}, {"0", "0", "0"}}},
+        {editor, {{"0", "0", "0"}, {"0", "0", "12"}, {"0", "0", "0"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        MatrixGrid* grid = grid_of(c.window);
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(grid);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = view->tableInterface();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), 3);
+        ASSERT_EQ(table->columnCount(), 3);
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                QAccessibleInterface* cell = table->cellAt(r, k);
+                ASSERT_NE(cell, nullptr) << r << "," << k;
+                EXPECT_EQ(cell->text(QAccessible::Name), c.cells[r][k]) << r << "," << k;
+                QAccessibleTableCellInterface* place = cell->tableCellInterface();
+                EXPECT_EQ(header_names(place->rowHeaderCells()), QStringList{QString::number(r + 1)});
+                EXPECT_EQ(header_names(place->columnHeaderCells()), QStringList{QString::number(k + 1)});
+            }
+
+        c.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+        click_cell(grid, 2, 3);
+        ASSERT_EQ(table->selectedCellCount(), 1);
+        QAccessibleTableCellInterface* selected = table->selectedCells()[0]->tableCellInterface();
+        EXPECT_EQ(selected->rowIndex(), 1);
+        EXPECT_EQ(selected->columnIndex(), 2);
+        EXPECT_TRUE(table->cellAt(1, 2)->state().focused);
+    }
+}
+
+// The current cell is shown by a focus frame: its arc blue is never painted
+// over by a selection colour.
+TEST_F(MatrixWindowTest, TheCurrentCellKeepsItsOwnColour) {
+    nav->store().Mat_Adj[1][2] = 1;
+    Form4* w = open_form4(3);
+    MatrixGrid* grid = grid_of(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    grid->setFocus();
+    click_cell(grid, 1, 2);  // removes the arc
+    click_cell(grid, 1, 2);  // and adds it again: blue, current and focused
+    ASSERT_TRUE(grid->hasFocus());
+    ASSERT_EQ(grid->Row(), 1);
+    ASSERT_EQ(grid->Col(), 2);
+    const QImage shot = grid->grab().toImage();
+    for (const auto& [row, col, colour] : {std::tuple{1, 2, Blue}, {1, 3, QColor(Qt::white)}}) {
+        // Inside the cell, off its text and off the focus frame.
+        const QPoint spot = shown_cell(grid, row, col).topLeft() + QPoint(3, 12);
+        EXPECT_EQ(QColor(shot.pixel(spot * shot.devicePixelRatio())), colour) << row << "," << col;
+    }
+}
+
 TEST_F(MatrixWindowTest, WindowsAreSizedByTheVertexCount) {
     const struct {
         int n;
@@ -93,34 +146,53 @@ TEST_F(MatrixWindowTest, WindowsAreSizedByTheVertexCount) {
         bool scrolls;
     } cases[] = {
         {10, {399, 262}, {466, 435}, {190, 190}, false},
-        {11, {272, 268}, {339, 441}, {206, 206}, false},  // 1900 twips narrower, 100 taller
+        {11, {321, 268}, {409, 441}, {206, 206}, false},  // 100 twips taller, widened to hold the buttons
+        {13, {305, 302}, {409, 475}, {240, 240}, false},  // Form4 1400 twips narrower: its button fits
         {27, {539, 535}, {606, 708}, {473, 473}, false},  // every cell shown
-        {28, {525, 506}, {525, 506}, {466, 433}, true},   // outer 8000 x 8000
+        {28, {525, 506}, {525, 529}, {466, 433}, true},   // outer 8000 x 8000; the editor's grid whole
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
-        app = std::make_unique<GraphApplication>(boxes);
+        nav = std::make_unique<Navigator>(boxes, progress);
         Form4* w = open_form4(c.n);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->size(), c.form4);
-        EXPECT_EQ(w->Matrice->size(), c.grid);
-        EXPECT_EQ(w->Matrice->verticalScrollBar()->maximum() > 0, c.scrolls);
-        EXPECT_EQ(w->Matrice->horizontalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_EQ(grid_of(w)->size(), c.grid);
+        EXPECT_EQ(grid_of(w)->verticalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_EQ(grid_of(w)->horizontalScrollBar()->maximum() > 0, c.scrolls);
 
         f_matrice* e = open_editor(c.n);
         EXPECT_EQ(e->size(), c.editor);
-        EXPECT_EQ(e->Matrice->size(), c.grid);
-        EXPECT_EQ(e->Matrice->verticalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_EQ(grid_of(e)->size(), c.grid);
+        EXPECT_EQ(grid_of(e)->verticalScrollBar()->maximum() > 0, c.scrolls);
+    }
+}
+
+// No control is cut by its own window, whatever the vertex count, also after
+// "Remise à &Zero".
+TEST_F(MatrixWindowTest, EveryControlLiesInsideItsWindow) {
+    for (int n : {1, 5, 10, 11, 12, 13, 14, 15, 18, 19, 27, 28, 30, 99}) {
+        SCOPED_TRACE(n);
+        nav = std::make_unique<Navigator>(boxes, progress);
+        Form4* w = open_form4(n);
+        f_matrice* e = open_editor(n);
+        click(button(e, "b_r_a_z"));
+        for (QWidget* window : {static_cast<QWidget*>(w), static_cast<QWidget*>(e)})
+            for (QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (c->isHidden()) continue;
+                EXPECT_TRUE(window->rect().contains(c->geometry()))
+                    << utf8(window->objectName()) << " cuts " << utf8(c->objectName());
+            }
     }
 }
 
 TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
-    GraphStore& g = app->store();
+    GraphStore& g = nav->store();
     g.Mat_Adj[2][2] = 1;  // a loop: cannot be removed here
     g.Mat_Val[1][3] = 7;  // an arc's value from the editor
     g.Mat_Adj[1][3] = 1;
     Form4* w = open_form4(4);
-    CellGrid* grid = w->Matrice;
+    MatrixGrid* grid = grid_of(w);
 
     click_cell(grid, 2, 4);
     expect_cell(grid, 2, 4, "1", true);
@@ -137,8 +209,7 @@ TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
 
     // A double click is one click (sent to the window, as the platform
     // sends it: press, release, double click, release).
-    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
-                       grid->viewport()->mapTo(w, shown_cell(grid, 4, 3).center()));
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, cell_in(w, grid, 4, 3).center());
     EXPECT_EQ(g.Mat_Adj[4][3], 1);
     expect_cell(grid, 4, 3, "1", true);
 
@@ -156,70 +227,70 @@ TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
 
     // Back to the menu: the arcs stay in the store for the other windows,
     // and a new opening shows them.
-    click(w->b_revenir);
+    click(button(w, "b_revenir"));
     Form2* menu = find_window<Form2>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(find_window<Form4>(), nullptr);
-    EXPECT_FALSE(menu->Text1->isEnabled());
+    EXPECT_FALSE(field(menu, "Text1")->isEnabled());
     flush_deletes();
     g.Mat_Adj[4][1] = 1;  // written meanwhile by the successor-list window
-    click(menu->b_matrice);
+    click(button(menu, "b_matrice"));
     Form4* again = find_window<Form4>();
     ASSERT_NE(again, nullptr);
-    expect_cell(again->Matrice, 2, 4, "1", true);
-    expect_cell(again->Matrice, 1, 3, "0", false);
-    expect_cell(again->Matrice, 4, 1, "1", true);
-    expect_cell(again->Matrice, 4, 3, "1", true);
+    expect_cell(grid_of(again), 2, 4, "1", true);
+    expect_cell(grid_of(again), 1, 3, "0", false);
+    expect_cell(grid_of(again), 4, 1, "1", true);
+    expect_cell(grid_of(again), 4, 3, "1", true);
 }
 
 TEST_F(MatrixWindowTest, EditorShowsValuesAndStoresTypedOnes) {
-    GraphStore& g = app->store();
+    GraphStore& g = nav->store();
     g.Mat_Val[1][2] = 12;
     g.Mat_Val[2][1] = -4;
     f_matrice* e = open_editor(5);
     EXPECT_EQ(e->windowTitle(), "Remplissage de la matrice...");
-    EXPECT_EQ(e->b_menu->text(), "<---   &Retour       ");
-    EXPECT_EQ(e->b_r_a_z->text(), QString::fromUtf8("Remise à &Zero"));
-    EXPECT_EQ(e->Label1->text(), "Label1");
-    EXPECT_EQ(e->Text1->maxLength(), 2);
-    EXPECT_FALSE(e->Text1->isVisible());
-    CellGrid* grid = e->Matrice;
+    EXPECT_EQ(button(e, "b_menu")->text(), "<---   &Retour       ");
+    EXPECT_EQ(button(e, "b_r_a_z")->text(), QString::fromUtf8("Remise à &Zero"));
+    EXPECT_EQ(label(e, "Label1")->text(), "Label1");
+    EXPECT_EQ(field(e, "Text1")->maxLength(), 2);
+    EXPECT_FALSE(field(e, "Text1")->isVisible());
+    MatrixGrid* grid = grid_of(e);
     expect_cell(grid, 1, 2, "12", true);
     expect_cell(grid, 2, 1, "0", false);
 
     click_cell(grid, 2, 3);
-    EXPECT_TRUE(e->Text1->isVisible());
-    EXPECT_EQ(e->Text1->geometry(), QRect(24 + 3 + 3 * 16, 80 + 2 + 2 * 16, 16, 16));
-    QTest::keyClicks(e->Text1, "7");
+    EXPECT_TRUE(field(e, "Text1")->isVisible());
+    EXPECT_EQ(field(e, "Text1")->geometry(), QRect(24 + 3 + 3 * 16, 80 + 2 + 2 * 16, 16, 16));
+    QTest::keyClicks(field(e, "Text1"), "7");
     click_cell(grid, 4, 1);
     EXPECT_EQ(g.Mat_Val[2][3], 7);
     expect_cell(grid, 2, 3, "7", true);
-    EXPECT_EQ(e->Text1->text(), "");
-    EXPECT_EQ(e->Text1->geometry(), QRect(24 + 3 + 1 * 16, 80 + 2 + 4 * 16, 16, 16));
+    EXPECT_EQ(field(e, "Text1")->text(), "");
+    EXPECT_EQ(field(e, "Text1")->geometry(), QRect(24 + 3 + 1 * 16, 80 + 2 + 4 * 16, 16, 16));
 
-    QTest::keyClicks(e->Text1, "x");
+    QTest::keyClicks(field(e, "Text1"), "x");
     click_cell(grid, 1, 2);
     expect_cell(grid, 4, 1, "0", false);
-    QTest::keyClicks(e->Text1, "0");
+    QTest::keyClicks(field(e, "Text1"), "0");
     click_cell(grid, 3, 3);
     expect_cell(grid, 1, 2, "0", false);
     EXPECT_EQ(g.Mat_Val[1][2], 0);
-    QTest::keyClicks(e->Text1, "5");  // the diagonal keeps its value
+    QTest::keyClicks(field(e, "Text1"), "5");  // the diagonal keeps its value
     click_cell(grid, 5, 5);
     expect_cell(grid, 3, 3, "0", false);
     EXPECT_EQ(g.Mat_Val[3][3], 0);
-    EXPECT_EQ(e->Text1->text(), "");
+    EXPECT_EQ(field(e, "Text1")->text(), "");
 
     // The window background hides the box; the text goes, on the next grid
     // click, into the cell clicked before.
-    QTest::keyClicks(e->Text1, "9");
+    QTest::keyClicks(field(e, "Text1"), "9");
     QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(6000)));
-    EXPECT_FALSE(e->Text1->isVisible());
+    EXPECT_FALSE(field(e, "Text1")->isVisible());
     click_cell(grid, 1, 4);
     EXPECT_EQ(g.Mat_Val[5][5], 0);  // the diagonal again: a value is not stored
-    QTest::keyClicks(e->Text1, "8");
-    QTest::mouseClick(e->Label1, Qt::LeftButton);  // a control is not the background
-    EXPECT_TRUE(e->Text1->isVisible());
+    QTest::keyClicks(field(e, "Text1"), "8");
+    QTest::mouseClick(label(e, "Label1"), Qt::LeftButton);  // a control is not the background
+    EXPECT_TRUE(field(e, "Text1")->isVisible());
     QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(6000)));
     click_cell(grid, 2, 5);
     EXPECT_EQ(g.Mat_Val[1][4], 8);
@@ -228,7 +299,7 @@ TEST_F(MatrixWindowTest, EditorShowsValuesAndStoresTypedOnes) {
 
 TEST_F(MatrixWindowTest, BoxCoversTheClickedCellOfAScrolledGrid) {
     f_matrice* e = open_editor(30);
-    CellGrid* grid = e->Matrice;
+    MatrixGrid* grid = grid_of(e);
     ASSERT_GE(grid->verticalScrollBar()->maximum(), 5);
     ASSERT_GE(grid->horizontalScrollBar()->maximum(), 2);
     grid->verticalScrollBar()->setValue(5);
@@ -240,8 +311,8 @@ TEST_F(MatrixWindowTest, BoxCoversTheClickedCellOfAScrolledGrid) {
         click_cell(grid, row, col);
         EXPECT_EQ(grid->Row(), row);
         EXPECT_EQ(grid->Col(), col);
-        const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, row, col).topLeft()), QSize(16, 16));
-        const QRect box = e->Text1->geometry();
+        const QRect cell = cell_in(e, grid, row, col);
+        const QRect box = field(e, "Text1")->geometry();
         EXPECT_TRUE(box.contains(cell.center()))
             << box.x() << "," << box.y() << " cell " << cell.x() << "," << cell.y();
         EXPECT_GE(box.intersected(cell).width(), 12);
@@ -249,124 +320,192 @@ TEST_F(MatrixWindowTest, BoxCoversTheClickedCellOfAScrolledGrid) {
         EXPECT_TRUE(e->rect().contains(box));
     }
     // Typed over a scrolled-to cell, stored there.
-    QTest::keyClicks(e->Text1, "42");
+    QTest::keyClicks(field(e, "Text1"), "42");
     click_cell(grid, 12, 4);
-    EXPECT_EQ(app->store().Mat_Val[11][3], 42);
+    EXPECT_EQ(nav->store().Mat_Val[11][3], 42);
     expect_cell(grid, 11, 3, "42", true);
 
     // The box follows its cell when the grid scrolls on.
     grid->verticalScrollBar()->setValue(4);
     QApplication::processEvents();
-    const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, 12, 4).topLeft()), QSize(16, 16));
-    EXPECT_TRUE(e->Text1->geometry().contains(cell.center()));
+    const QRect cell = cell_in(e, grid, 12, 4);
+    EXPECT_TRUE(field(e, "Text1")->geometry().contains(cell.center()));
 }
 
 TEST_F(MatrixWindowTest, BoxGoesWithItsCellWhenScrolledOutOfView) {
     f_matrice* e = open_editor(99);
-    CellGrid* grid = e->Matrice;
+    MatrixGrid* grid = grid_of(e);
     click_cell(grid, 3, 12);
-    QTest::keyClicks(e->Text1, "6");
+    QTest::keyClicks(field(e, "Text1"), "6");
 
     // Behind the header row, then above the grid over the buttons, then
     // past the left edge: the cell is not shown, nor is its box.
-    const QRect scrolled_area(grid->viewport()->mapTo(e, QPoint(16, 16)), grid->viewport()->size() - QSize(16, 16));
+    const QRect scrolled_area(grid->viewport()->mapTo(e, QPoint(0, 0)), grid->viewport()->size());
     for (auto [top, left] : {std::pair{3, 0}, {6, 0}, {0, 20}}) {
         SCOPED_TRACE(std::to_string(top) + "," + std::to_string(left));
         grid->verticalScrollBar()->setValue(top);
         grid->horizontalScrollBar()->setValue(left);
         QApplication::processEvents();
-        EXPECT_FALSE(e->Text1->isVisible() && !scrolled_area.contains(e->Text1->geometry().center()))
-            << e->Text1->geometry().x() << "," << e->Text1->geometry().y();
+        EXPECT_FALSE(field(e, "Text1")->isVisible() && !scrolled_area.contains(field(e, "Text1")->geometry().center()))
+            << field(e, "Text1")->geometry().x() << "," << field(e, "Text1")->geometry().y();
     }
-    EXPECT_FALSE(e->Text1->isVisible());
+    EXPECT_FALSE(field(e, "Text1")->isVisible());
 
     // Back in view the box is there again with its text, which still goes
     // into its cell.
     grid->verticalScrollBar()->setValue(1);
     grid->horizontalScrollBar()->setValue(2);
     QApplication::processEvents();
-    EXPECT_TRUE(e->Text1->isVisible());
-    const QRect cell(grid->viewport()->mapTo(e, shown_cell(grid, 3, 12).topLeft()), QSize(16, 16));
-    EXPECT_TRUE(e->Text1->geometry().contains(cell.center()));
-    EXPECT_EQ(e->Text1->text(), "6");
+    EXPECT_TRUE(field(e, "Text1")->isVisible());
+    const QRect cell = cell_in(e, grid, 3, 12);
+    EXPECT_TRUE(field(e, "Text1")->geometry().contains(cell.center()));
+    EXPECT_EQ(field(e, "Text1")->text(), "6");
     click_cell(grid, 4, 5);
-    EXPECT_EQ(app->store().Mat_Val[3][12], 6);
+    EXPECT_EQ(nav->store().Mat_Val[3][12], 6);
 
     // Hidden by a click on the window background, it stays hidden however
     // the grid scrolls.
     QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(600)));
-    ASSERT_FALSE(e->Text1->isVisible());
+    ASSERT_FALSE(field(e, "Text1")->isVisible());
     grid->verticalScrollBar()->setValue(2);
     QApplication::processEvents();
-    EXPECT_FALSE(e->Text1->isVisible());
+    EXPECT_FALSE(field(e, "Text1")->isVisible());
 }
 
 TEST_F(MatrixWindowTest, ResetRefillsFromTheArcsAndKeepsTheWindowSize) {
-    GraphStore& g = app->store();
+    GraphStore& g = nav->store();
     g.Mat_Adj[1][2] = 1;
     g.Mat_Adj[2][3] = 1;
     g.Mat_Val[1][2] = 6;
     g.Mat_Val[3][1] = 4;
     f_matrice* e = open_editor(11);
     const QSize opened = e->size();
-    click_cell(e->Matrice, 2, 5);
-    QTest::keyClicks(e->Text1, "3");
+    click_cell(grid_of(e), 2, 5);
+    QTest::keyClicks(field(e, "Text1"), "3");
 
-    click(e->b_r_a_z);
+    click(button(e, "b_r_a_z"));
     EXPECT_EQ(e->size(), opened);
     const QSize dragged = opened + QSize(40, 30);  // the user widens the window
     e->resize(dragged);
-    click(e->b_r_a_z);
+    click(button(e, "b_r_a_z"));
     EXPECT_EQ(e->size(), dragged);
-    EXPECT_EQ(e->Matrice->size(), QSize(206, 206));
+    EXPECT_EQ(grid_of(e)->size(), QSize(206, 206));
     for (int i = 1; i <= 11; ++i)
         for (int j = 1; j <= 11; ++j) ASSERT_EQ(g.Mat_Val[i][j], g.Mat_Adj[i][j]) << i << "," << j;
-    expect_cell(e->Matrice, 1, 2, "1", true);
-    expect_cell(e->Matrice, 2, 3, "1", true);
-    expect_cell(e->Matrice, 3, 1, "0", false);
-    expect_cell(e->Matrice, 2, 5, "0", false);
+    expect_cell(grid_of(e), 1, 2, "1", true);
+    expect_cell(grid_of(e), 2, 3, "1", true);
+    expect_cell(grid_of(e), 3, 1, "0", false);
+    expect_cell(grid_of(e), 2, 5, "0", false);
 
     // The box and the remembered cell are kept through the reset.
-    EXPECT_EQ(e->Text1->text(), "3");
-    click_cell(e->Matrice, 4, 4);
+    EXPECT_EQ(field(e, "Text1")->text(), "3");
+    click_cell(grid_of(e), 4, 4);
     EXPECT_EQ(g.Mat_Val[2][5], 3);
 }
 
 TEST_F(MatrixWindowTest, OneEditorAtATimeKeepingItsCellForTheRun) {
     f_matrice* e = open_editor(5);
-    app->store().Mat_Val[1][1] = 5;
-    EXPECT_EQ(app->show_value_editor(), e);
-    EXPECT_EQ(e->Matrice->cell_text(1, 1), "0");  // not loaded again
+    nav->store().Mat_Val[1][1] = 5;
+    EXPECT_EQ(nav->show_value_editor(), e);
+    EXPECT_EQ(grid_of(e)->cell_text(1, 1), "0");  // not loaded again
 
-    click_cell(e->Matrice, 3, 4);
-    QTest::keyClicks(e->Text1, "6");
+    click_cell(grid_of(e), 3, 4);
+    QTest::keyClicks(field(e, "Text1"), "6");
     QPointer<f_matrice> closed = e;
-    click(e->b_menu);  // the typed text goes with the window
+    click(button(e, "b_menu"));  // the typed text goes into its cell first
     flush_deletes();
     EXPECT_TRUE(closed.isNull());
-    EXPECT_EQ(app->store().Mat_Val[3][4], 0);
-    EXPECT_EQ(app->value_editor_state().Derniere_Ligne, 3);
-    EXPECT_EQ(app->value_editor_state().Derniere_Colonne, 4);
+    EXPECT_EQ(nav->store().Mat_Val[3][4], 6);
+    EXPECT_EQ(nav->value_editor_state().Derniere_Ligne, 3);
+    EXPECT_EQ(nav->value_editor_state().Derniere_Colonne, 4);
 
-    f_matrice* reopened = app->show_value_editor();
+    f_matrice* reopened = nav->show_value_editor();
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->Matrice->cell_text(1, 1), "5");
-    EXPECT_FALSE(reopened->Text1->isVisible());
-    click_cell(reopened->Matrice, 2, 1);
-    EXPECT_EQ(app->store().Mat_Val[3][4], 0);
-    QTest::keyClicks(reopened->Text1, "2");
-    click_cell(reopened->Matrice, 1, 2);
-    EXPECT_EQ(app->store().Mat_Val[2][1], 2);
+    EXPECT_EQ(grid_of(reopened)->cell_text(1, 1), "5");
+    EXPECT_EQ(grid_of(reopened)->cell_text(3, 4), "6");
+    EXPECT_FALSE(field(reopened, "Text1")->isVisible());
+    nav->store().Mat_Val[3][4] = 9;  // "Remise à &Zero" or Form4 meanwhile: not overwritten
+    click_cell(grid_of(reopened), 2, 1);
+    EXPECT_EQ(nav->store().Mat_Val[3][4], 9);
+    QTest::keyClicks(field(reopened, "Text1"), "2");
+    click_cell(grid_of(reopened), 1, 2);
+    EXPECT_EQ(nav->store().Mat_Val[2][1], 2);
+}
+
+// No typed value is dropped: closed before another cell is clicked, the
+// editor first commits its box, by the rules of a click on another cell.
+TEST_F(MatrixWindowTest, ClosingTheEditorCommitsTheTypedValue) {
+    const struct {
+        const char* how;
+        int row, col;
+        const char* typed;
+        bool background_click;  // the box hidden first, its text kept
+        Int16 stored;
+        const char* shown;
+    } cases[] = {
+        {"<---   &Retour", 3, 4, "6", false, 6, "6"},
+        {"the title bar", 3, 4, "6", false, 6, "6"},
+        {"<---   &Retour", 2, 1, "7", true, 7, "7"},
+        {"the title bar", 2, 5, "x", false, 0, "0"},   // not a number: cleared
+        {"<---   &Retour", 2, 2, "5", false, 4, "4"},  // the diagonal keeps its value
+        {"the title bar", 4, 1, "", false, 4, "4"},    // an empty box changes nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " " + c.typed);
+        nav = std::make_unique<Navigator>(boxes, progress);
+        nav->store().Mat_Val[c.row][c.col] = 4;
+        f_matrice* e = open_editor(5);
+        click_cell(grid_of(e), c.row, c.col);
+        QTest::keyClicks(field(e, "Text1"), c.typed);
+        if (c.background_click) QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(6000)));
+        if (std::string(c.how) == "the title bar")
+            e->close();
+        else
+            click(button(e, "b_menu"));
+        flush_deletes();
+        EXPECT_EQ(find_window<f_matrice>(), nullptr);
+        EXPECT_EQ(nav->store().Mat_Val[c.row][c.col], c.stored);
+        EXPECT_EQ(grid_of(nav->show_value_editor())->cell_text(c.row, c.col), c.shown);
+    }
+}
+
+// "Chemin &MAX" reads Mat_Val: the value typed last, still in the open
+// editor's box, is in it by then (Part 3.7's example).
+TEST_F(MatrixWindowTest, CheminMaxReadsTheValueStillInTheEditorsBox) {
+    set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
+    f_analyse* w = open_analysis(3);
+    click(button(w, "b_afficher_niveau"));
+    tabs(w)->setCurrentIndex(4);
+    click(button(w, "b_remplire"));
+    f_matrice* e = find_window<f_matrice>();
+    ASSERT_NE(e, nullptr);
+    for (const auto& [i, j, v] : {std::tuple{1, 2, "3"}, {1, 3, "1"}, {2, 4, "1"}, {3, 4, "3"}}) {
+        click_cell(grid_of(e), i, j);
+        QTest::keyClicks(field(e, "Text1"), v);
+    }
+    EXPECT_EQ(nav->store().Mat_Val[3][4], 0);  // typed, not committed yet
+
+    field(w, "Text17")->setText("1");
+    field(w, "Text18")->setText("4");
+    click(button(w, "b_maximum"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(field(w, "Text19")->text(), "1  ---> 2  ---> 4 ");
+    EXPECT_EQ(field(w, "Text20")->text(), "1  ---> 3  ---> 4 ");
+    EXPECT_EQ(nav->store().Mat_Val[3][4], 3);
+    EXPECT_EQ(grid_of(e)->cell_text(3, 4), "3");
+    EXPECT_EQ(grid_of(e)->cell_back(3, 4), Blue);
+    EXPECT_EQ(field(e, "Text1")->text(), "");
+    EXPECT_TRUE(field(e, "Text1")->isVisible());  // still over its cell
 }
 
 TEST_F(MatrixWindowTest, EditorStaysOpenWhenTheAnalysisWindowReturns) {
-    Form2* menu = app->show_menu();
-    menu->Text1->setText("4");
-    click(menu->b_analyse);
+    Form2* menu = nav->show_menu();
+    field(menu, "Text1")->setText("4");
+    click(button(menu, "b_analyse"));
     f_analyse* analyse = find_window<f_analyse>();
     ASSERT_NE(analyse, nullptr);
-    f_matrice* e = app->show_value_editor();
-    app->return_to_menu(analyse);
+    f_matrice* e = nav->show_value_editor();
+    click(button(analyse, "b_revenir"));
     flush_deletes();
     EXPECT_EQ(find_window<f_analyse>(), nullptr);
     EXPECT_EQ(find_window<f_matrice>(), e);

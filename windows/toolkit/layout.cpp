@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 namespace graphe {
 
@@ -25,9 +26,10 @@ void set_background(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
-QLabel* make_label(QWidget* parent, std::string_view caption, int left, int top, int width, int height,
-                   bool single_border) {
+QLabel* make_label(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                   int height, bool single_border) {
     auto* label = new QLabel(qs(caption), parent);
+    label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (single_border) {
@@ -38,23 +40,47 @@ QLabel* make_label(QWidget* parent, std::string_view caption, int left, int top,
     return label;
 }
 
-QPushButton* make_button(QWidget* parent, std::string_view caption, int left, int top, int width, int height) {
-    auto* button = new QPushButton(qs(caption), parent);
+namespace {
+
+// A button whose access key clicks it at once (B-ACCESS-KEY-AT-ONCE).
+class AccessKeyButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            click();
+            return true;
+        }
+        return QPushButton::event(event);
+    }
+};
+
+}  // namespace
+
+QPushButton* make_button(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                         int height) {
+    auto* button = new AccessKeyButton(qs(caption), parent);
+    button->setObjectName(name);
     button->setAutoDefault(false);
     place(button, left, top, width, height);
     return button;
 }
 
-QLineEdit* make_text_box(QWidget* parent, int left, int top, int width, int height, int max_length) {
+QLineEdit* make_text_box(QWidget* parent, const char* name, int left, int top, int width, int height, int max_length) {
     auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
     if (max_length > 0) box->setMaxLength(max_length);
     box->setTextMargins(0, 0, 0, 0);
     place(box, left, top, width, height);
     return box;
 }
 
-QGroupBox* make_frame(QWidget* parent, std::string_view caption, int left, int top, int width, int height) {
+QGroupBox* make_frame(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                      int height) {
     auto* frame = new QGroupBox(qs(caption), parent);
+    frame->setObjectName(name);
     place(frame, left, top, width, height);
     return frame;
 }
@@ -71,6 +97,13 @@ void fit_caption(QLabel* label) {
         if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
     }
     label->setFont(font);
+}
+
+void read_with_question(QLabel* answer, const QLabel* question) {
+    QString text = question->text();
+    qsizetype end = text.size();
+    while (end > 0 && QStringLiteral(" ->:").contains(text[end - 1])) --end;
+    answer->setAccessibleDescription(text.left(end));
 }
 
 void set_tab_order(std::initializer_list<QWidget*> order) {

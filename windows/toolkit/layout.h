@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "entry/adjacency_matrix.h"
+
 class QWidget;
 class QLabel;
 class QPushButton;
@@ -33,20 +35,29 @@ inline QColor light_blue() { return QColor(128, 128, 255); }
 QColor window_background();
 
 void place(QWidget* w, int left, int top, int width, int height);
+inline void place(QWidget* w, const TwipsRect& r) { place(w, r.left, r.top, r.width, r.height); }
 void set_client_size(QWidget* window, int width, int height);
 void set_background(QWidget* w, const QColor& colour);
 
-// Controls as the windows are designed: captions are shown as written, an
-// '&' in a button's caption marks its access key.
-QLabel* make_label(QWidget* parent, std::string_view caption, int left, int top, int width, int height,
-                   bool single_border = false);
-QPushButton* make_button(QWidget* parent, std::string_view caption, int left, int top, int width, int height);
-QLineEdit* make_text_box(QWidget* parent, int left, int top, int width, int height, int max_length = 0);
-QGroupBox* make_frame(QWidget* parent, std::string_view caption, int left, int top, int width, int height);
+// Controls as the windows are designed: each is given its design name as
+// object name, captions are shown as written, an '&' in a button's caption
+// marks its access key.
+QLabel* make_label(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                   int height, bool single_border = false);
+QPushButton* make_button(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                         int height);
+QLineEdit* make_text_box(QWidget* parent, const char* name, int left, int top, int width, int height,
+                         int max_length = 0);
+QGroupBox* make_frame(QWidget* parent, const char* name, std::string_view caption, int left, int top, int width,
+                      int height);
 
 // Long runs of dashes are wider in this font than in the one the windows
 // were drawn for: such a caption closes up its letters (down to 80%) to fit.
 void fit_caption(QLabel* label);
+
+// A screen reader reads the answer label with its question: the question's
+// caption without its arrow, as the answer's description.
+void read_with_question(QLabel* answer, const QLabel* question);
 
 // Chains the keyboard focus through the widgets in the order given.
 void set_tab_order(std::initializer_list<QWidget*> order);

@@ -17,6 +17,11 @@ public:
     virtual Answer show(QWidget* parent, const Message& message) = 0;
 };
 
+// Shows a message only when the logic has one.
+inline void tell(MessageBoxes& boxes, QWidget* parent, const MaybeMessage& message) {
+    if (message) boxes.show(parent, *message);
+}
+
 // A modal QMessageBox, application-modal, with the buttons in French.
 class QtMessageBoxes final : public MessageBoxes {
 public:

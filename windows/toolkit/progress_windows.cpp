@@ -78,12 +78,13 @@ void QtProgressWindows::follow(QWidget* parent, LongTask& task) {
     box.setWindowTitle("Circuits...");
     box.setWindowModality(Qt::ApplicationModal);
     box.setFixedSize(px(5400), px(1800));
-    QLabel* text = make_label(&box, "", 240, 180, 4920, 540);
+    QLabel* text = make_label(&box, "progress_text", "", 240, 180, 4920, 540);
     text->setText(qs(task.progress_text()));
     auto* bar = new QProgressBar(&box);
+    bar->setObjectName("progress_bar");
     bar->setRange(0, 0);  // busy: the search has no known length
     place(bar, 240, 840, 4920, 255);
-    QPushButton* cancel_button = make_button(&box, "Annuler", 1920, 1200, 1455, 375);
+    QPushButton* cancel_button = make_button(&box, "cancel_button", "Annuler", 1920, 1200, 1455, 375);
     cancel_button->setDefault(true);
     cancel_button->setFocus();
 

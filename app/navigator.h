@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "analysis/analysis_state.h"
+#include "entry/value_editor.h"
+#include "model/graph_store.h"
+
+class QWidget;
+
+namespace graphe {
+
+class Form2;
+class MessageBoxes;
+class ProgressWindows;
+class f_matrice;
+
+// Owns what lives for the whole run (the graph store, the analysis window's
+// state, the value editor's state) and moves the user between windows: each
+// window asks by a signal, and this object answers it. Windows are top-level
+// and deleted when closed; Qt ends the run when the last one closes, so the
+// window that replaces another is always shown before that one goes.
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    Navigator(MessageBoxes& boxes, ProgressWindows& progress);
+    ~Navigator() override;
+    Navigator(const Navigator&) = delete;
+    Navigator& operator=(const Navigator&) = delete;
+
+    GraphStore& store() { return store_; }
+    // Created, all zero, at the first opening of the analysis window.
+    AnalysisState& analysis_state();
+    ValueEditorState& value_editor_state() { return value_editor_; }
+
+    // The first menu of the run: its field empty and enabled.
+    Form2* show_menu();
+    // "Rem&plir la matrice": one editor at a time, shown again when open.
+    f_matrice* show_value_editor();
+    bool quit_requested() const { return quit_requested_; }
+
+private:
+    Form2* new_menu();
+    // The menu's three buttons, the count being stored: the next window,
+    // then the menu goes.
+    void leave_menu(Form2* menu, QWidget* next);
+    void open_list(Form2* menu);
+    void open_matrix(Form2* menu);
+    void open_analysis(Form2* menu);
+    // Retour_Menu: a new menu showing the count, locked, then the calling
+    // window goes.
+    void return_to_menu(QWidget* window);
+    // "&Quitter" answered Yes: every window goes and the run ends.
+    void quit_now();
+
+    MessageBoxes& boxes_;
+    ProgressWindows& progress_;
+    GraphStore store_;
+    std::unique_ptr<AnalysisState> analysis_;
+    ValueEditorState value_editor_;
+    QPointer<f_matrice> editor_;
+    bool quit_requested_ = false;
+};
+
+}  // namespace graphe

@@ -1,0 +1,278 @@
+#!/usr/bin/python3
+"""The keyboard run, checked from outside as a screen reader sees it.
+
+Starts the real program, finds its windows and controls over AT-SPI, enters a
+whole graph and its values by the keyboard alone (keys sent by xdotool to the
+X display), and checks every result through AT-SPI: the typical run's arcs in
+"Remplissage...", arcs toggled with the arrows and Space in the matrix, the
+values of Part 3.7's example typed with arrows, digits and Enter in the value
+editor, the levels, then "Chemin &MAX" giving the two best paths.
+
+Run by run.sh, which gives it a display and a D-Bus session of its own.
+Usage: keyboard_run.py PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT = 15  # seconds for any one thing to show
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """probe()'s first true result; AT-SPI objects may vanish while windows
+    change, so a probe that raises is tried again."""
+    end = time.monotonic() + timeout
+    last = None
+    while time.monotonic() < end:
+        try:
+            result = probe()
+            if result:
+                return result
+        except Exception as error:  # noqa: BLE001 - a vanished object
+            last = error
+        time.sleep(0.05)
+    raise Failure(f"no {what} after {timeout} s" + (f" (last: {last})" if last else ""))
+
+
+def descendants(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        yield node
+        stack.extend(c for c in node if c is not None)
+
+
+def find(root, role, name=None, description=None):
+    for node in descendants(root):
+        if node.getRoleName() != role:
+            continue
+        if name is not None and node.name != name:
+            continue
+        if description is not None and node.description != description:
+            continue
+        return node
+    return None
+
+
+def states(node):
+    return node.getState()
+
+
+def text(node):
+    """What the control shows: a field's text, a label's caption."""
+    if node.getRoleName() == "text":
+        return node.queryText().getText(0, -1)
+    return node.name
+
+
+class Run:
+    def __init__(self, program):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.app = wait_for("program on the accessibility bus", self._find_app)
+
+    def _find_app(self):
+        if self.process.poll() is not None:
+            raise Failure("the program ended: " + self.process.stderr.read().decode(errors="replace"))
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "graphe":
+                return app
+        return None
+
+    def window(self, title):
+        """The shown window of that title, given the keyboard focus."""
+
+        def shown():
+            for w in self.app:
+                if w is not None and w.name == title and states(w).contains(pyatspi.STATE_SHOWING):
+                    return w
+            return None
+
+        w = wait_for(f'window "{title}"', shown)
+        subprocess.run(["xdotool", "search", "--sync", "--name", f"^{title.replace('.', '[.]')}$",
+                        "windowfocus", "--sync"], check=True, timeout=TIMEOUT, stdout=subprocess.DEVNULL)
+        wait_for(f'"{title}" active', lambda: states(w).contains(pyatspi.STATE_ACTIVE))
+        return w
+
+    def gone(self, title):
+        wait_for(f'"{title}" closed', lambda: all(w is None or w.name != title or
+                                                 not states(w).contains(pyatspi.STATE_SHOWING)
+                                                 for w in self.app))
+
+    def end(self):
+        self.process.kill()
+        self.process.wait()
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True, timeout=TIMEOUT)
+
+
+def typed(characters):
+    subprocess.run(["xdotool", "type", "--delay", "30", characters], check=True, timeout=TIMEOUT)
+
+
+def expect(what, probe, expected):
+    """Waits for probe() to give expected, as the program handles the keys
+    sent before."""
+    got = [None]
+
+    def matches():
+        got[0] = probe()
+        return got[0] == expected
+
+    try:
+        wait_for(what, matches, timeout=5)
+    except Failure:
+        raise Failure(f"{what}: {got[0]!r}, expected {expected!r}") from None
+    print(f"ok  {what}: {expected!r}")
+
+
+def control(window, what, role, name=None, description=None):
+    return wait_for(what, lambda: find(window, role, name, description))
+
+
+def cells(table):
+    t = table.queryTable()
+    return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+
+
+def headers(table):
+    t = table.queryTable()
+    return ([t.getRowHeader(r).name for r in range(t.nRows)], [t.getColumnHeader(c).name for c in range(t.nColumns)])
+
+
+def focused_cell(table):
+    t = table.queryTable()
+    for r in range(t.nRows):
+        for c in range(t.nColumns):
+            if states(t.getAccessibleAt(r, c)).contains(pyatspi.STATE_FOCUSED):
+                return (r + 1, c + 1)
+    return None
+
+
+def focused(node):
+    return states(node).contains(pyatspi.STATE_FOCUSED)
+
+
+def main(program):
+    run = Run(program)
+    try:
+        # The menu: the count, then "Par &Liste".
+        menu = run.window("Menu...")
+        count = control(menu, "the count field", "text", "Nombre de sommet :")
+        typed("4")
+        expect("the count typed", lambda: text(count), "4")
+        keys("alt+l")
+
+        # The typical run's arcs, vertex by vertex: "&Ajouter un suivant", the
+        # successor, Enter; "Noeud &suivant".
+        form1 = run.window("Remplissage...")
+        successor = control(form1, "the successor field", "text", "Suivant à ajouter")
+        for arcs in (["2"], ["3"], ["1", "4"]):
+            for s in arcs:
+                keys("alt+a")
+                wait_for("the successor field focused", lambda: focused(successor))
+                typed(s)
+                keys("Return")
+            if arcs != ["1", "4"]:
+                keys("alt+s")
+        frame = control(form1, "the successor list", "panel", "liste des suivant :")
+        expect("successors of vertex 3", lambda: find(frame, "label").name, "X 1, X 4, ")
+        keys("alt+r")
+
+        menu = run.window("Menu...")
+        count = control(menu, "the count field", "text", "Nombre de sommet :")
+        expect("the count kept", lambda: text(count), "4")
+        expect("the count locked", lambda: states(count).contains(pyatspi.STATE_SENSITIVE), False)
+        keys("alt+m")
+
+        # The matrix: the arcs read back, then toggled from the typical run to
+        # Part 3.7's example with the arrows and Space.
+        form4 = run.window("Remplissage par matrice...")
+        grid = control(form4, "the adjacency grid", "table", "Matrice d'adjacence")
+        expect("Form4's headers", lambda: headers(grid), (["1", "2", "3", "4"], ["1", "2", "3", "4"]))
+        expect("Form4's cells", lambda: cells(grid),
+               [["0", "1", "0", "0"], ["0", "0", "1", "0"], ["1", "0", "0", "1"], ["0", "0", "0", "0"]])
+        keys("ctrl+Home")
+        expect("the current cell", lambda: focused_cell(grid), (1, 1))
+        keys("Right", "Right", "space", "Down", "space", "Right", "space")
+        expect("the current cell", lambda: focused_cell(grid), (2, 4))
+        keys("Down", "Left", "Left", "Left", "space", "Left")
+        expect("the current cell", lambda: focused_cell(grid), (3, 1))
+        expect("Form4's cells", lambda: cells(grid),
+               [["0", "1", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "1"], ["0", "0", "0", "0"]])
+        keys("alt+r")
+
+        # The analysis window: the levels, then the value editor.
+        menu = run.window("Menu...")
+        keys("alt+n")
+        analyse = run.window("Analyse...")
+        expect("a- symmetric", lambda: find(analyse, "label", description="a- Symétries").name, "Noooo")
+        keys("Tab", "Right", "Right", "Right")  # the tab strip, then the fourth tab
+        control(analyse, "the levels button", "push button", "Afficher les niveaux")
+        keys("alt+a")
+        for level, shown in enumerate(["{ 1 }", "{ 2 - 3 }", "{ 4 }"]):
+            box = control(analyse, f"level {level}", "text", f"Niveau {level}" +
+                          (" " if level != 3 else "") + "." * 28)
+            expect(f"level {level}", lambda: text(box), shown)
+        keys("ctrl+Tab", "Tab")  # the fifth tab, then its first field
+        first = control(analyse, "the first vertex", "text", "Premier Noeud")
+        second = control(analyse, "the second vertex", "text", "Second Noeud")
+        wait_for("the first vertex focused", lambda: focused(first))
+        typed("1")
+        keys("Tab")
+        wait_for("the second vertex focused", lambda: focused(second))
+        typed("4")
+        keys("alt+p")
+
+        editor = run.window("Remplissage de la matrice...")
+        values = control(editor, "the value grid", "table", "Matrice des valeurs")
+        box = control(editor, "the value box", "text", "Valeur de l'arc")
+        expect("the editor's headers", lambda: headers(values), (["1", "2", "3", "4"], ["1", "2", "3", "4"]))
+        # The arcs added in the matrix have the value 1, those of the list 0.
+        expect("the values as opened", lambda: cells(values),
+               [["0", "0", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "0"], ["0", "0", "0", "0"]])
+        keys("ctrl+Home", "Right")
+        typed("3")
+        wait_for("the value box focused", lambda: focused(box))
+        keys("Return", "Right")
+        typed("1")
+        keys("Return", "Down", "Right")
+        typed("1")
+        keys("Return", "Down")
+        typed("3")  # left in the box: "Chemin &MAX" must read it all the same
+        expect("the value box", lambda: text(box), "3")
+        expect("the values", lambda: cells(values),
+               [["0", "3", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "0"], ["0", "0", "0", "0"]])
+
+        # Back to the analysis window, the editor still open.
+        analyse = run.window("Analyse...")
+        expect("the vertices", lambda: (text(first), text(second)), ("1", "4"))
+        keys("alt+m")
+        expect("path 1", lambda: text(find(analyse, "text", "Chemin 1")), "1  ---> 2  ---> 4 ")
+        expect("path 2", lambda: text(find(analyse, "text", "Chemin 2")), "1  ---> 3  ---> 4 ")
+        expect("path 3", lambda: text(find(analyse, "text", "Chemin 3")), "")
+        expect("the values", lambda: cells(values),
+               [["0", "3", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "3"], ["0", "0", "0", "0"]])
+    finally:
+        run.end()
+    print("the keyboard run passed")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        sys.exit(f"FAILED: {failure}")

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The keyboard run checked over AT-SPI (keyboard_run.py), on a virtual X
+# display and a D-Bus session of its own, so that it neither needs nor
+# disturbs a desktop. Exits 77 (skipped) when a tool it needs is missing:
+# Xvfb, dbus-run-session, xdotool, python3 with pyatspi, the AT-SPI bus.
+# Usage: tests/atspi/run.sh PROGRAM
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
+
+missing=()
+for tool in Xvfb dbus-run-session xdotool /usr/bin/python3 /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+/usr/bin/python3 -c "import pyatspi" 2>/dev/null || missing+=(pyatspi)
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "atspi: skipped, missing: ${missing[*]}"
+    exit 77
+fi
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "atspi: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+# The session's messages about its own start are no result of the check.
+dbus-run-session -- /usr/bin/python3 "$here/keyboard_run.py" "$program" 2> >(grep -v -e "^dbus-daemon" -e "SpiRegistry daemon" -e "^X connection to" >&2)
