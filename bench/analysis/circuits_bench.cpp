@@ -7,8 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "analysis/circuits.h"
 #include "analysis/levels.h"
@@ -46,6 +48,25 @@ void plain(benchmark::State& state, GraphBuilder builder) {
     state.counters["calls"] = static_cast<double>(ref->calls);
     state.counters["lines"] = static_cast<double>(ref->Liste_Circuits.size());
     state.counters["plus"] = ref->incomplete;
+}
+
+// How soon a cancel takes effect: the time from the cancel being asked to
+// the worker's end, in the longest search known (the tab's progress window
+// promises a tenth of a second). Each iteration first lets the search run a
+// million calls, so the count of iterations is fixed.
+void cancel(benchmark::State& state, GraphBuilder builder) {
+    const GraphStore g = builder(static_cast<int>(state.range(0)));
+    auto st = std::make_unique<CircuitState>();
+    for (auto _ : state) {
+        SearchControl control;
+        CircuitOutcome out;
+        std::thread worker([&] { find_circuits(*st->spare, g, out, &control); });
+        while (control.calls.load() < 1000000) std::this_thread::yield();
+        const auto asked = std::chrono::steady_clock::now();
+        control.cancel = true;
+        worker.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+    }
 }
 
 using namespace testing;
@@ -97,6 +118,13 @@ void levels(benchmark::State& state, GraphBuilder builder) {
 
 BENCHMARK_CAPTURE(levels, chain, chain)->Arg(99)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(levels, random_acyclic, random_acyclic_bench)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(cancel, ring_through_clique_midway, ring_through_clique_midway)
+    ->Name("cancel/ring_through_clique_midway")
+    ->Arg(60)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace graphe
