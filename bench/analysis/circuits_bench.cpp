@@ -97,13 +97,6 @@ FAMILY(plain, ring_through_clique, Name("plain/ring_through_clique")->Arg(20)->A
 FAMILY(plain, ring_through_clique_twice, Name("plain/ring_through_clique_twice")->Arg(20)->Arg(24));
 FAMILY(plain, ring_through_clique_midway, Name("plain/ring_through_clique_midway")->Arg(20)->Arg(24));
 
-GraphStore chain(int n) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Int16>(n);
-    for (int v = 1; v < n; ++v) g.Mat_Adj[v][v + 1] = 1;
-    return g;
-}
-
 GraphStore random_acyclic_bench(int n) {
     std::mt19937 rng(42);
     return testing::random_acyclic_graph(rng, n, 0.1);

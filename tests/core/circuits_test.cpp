@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "tests/support/circuit_families.h"
+#include "tests/support/definitions.h"
 #include "tests/support/graph_builders.h"
 #include "tests/support/plain_circuits.h"
 #include "tests/support/test_scale.h"
@@ -390,18 +391,11 @@ TEST(Circuits, SameRecordsLinesAndCountAsThePlainAnalysisOnEveryFamily) {
     }
 }
 
-// A circuit exists when some vertex reaches itself: the closure of the arcs.
+// A circuit exists when some vertex reaches itself.
 bool has_circuit(const GraphStore& g) {
-    const int n = g.Nb_Sommets;
-    std::vector<std::vector<bool>> r(n + 1, std::vector<bool>(n + 1));
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) r[i][j] = g.Mat_Adj[i][j] == 1;
-    for (int k = 1; k <= n; ++k)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (r[i][k] && r[k][j]) r[i][j] = true;
-    for (int v = 1; v <= n; ++v)
-        if (r[v][v]) return true;
+    const auto reach = transitive_closure(g);
+    for (int v = 1; v <= g.Nb_Sommets; ++v)
+        if (reach[v][v]) return true;
     return false;
 }
 
