@@ -12,6 +12,10 @@
 
 namespace graphe {
 
+// A fixed dialog with a close button only: the flags tell the window manager
+// so (_MOTIF_WM_HINTS). Openbox 3.6 draws its minimise and maximise buttons on
+// every titled window whatever the hints; maximise stays inert, the size
+// being fixed.
 Form2::Form2(GraphStore& store, MessageBoxes& boxes)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       store_(store),

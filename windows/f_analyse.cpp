@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -276,9 +277,11 @@ bool f_analyse::check_box_entry(int k) {
 }
 
 bool f_analyse::eventFilter(QObject* watched, QEvent* event) {
+    if (drop_spent_press(watched, event)) return true;
     if (event->type() == QEvent::FocusOut) {
-        if (watched == Text17) Text17_LostFocus();
-        if (watched == Text18) Text18_LostFocus();
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == Text17) Text17_LostFocus(reason);
+        if (watched == Text18) Text18_LostFocus(reason);
     } else if (event->type() == QEvent::FocusIn) {
         QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
         for (int k = 2; k <= 10; ++k)

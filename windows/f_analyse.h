@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QGroupBox;
@@ -50,8 +51,8 @@ private:
     void b_remplire_Click();
     void b_maximum_Click();
     void b_minimum_Click();
-    void Text17_LostFocus();
-    void Text18_LostFocus();
+    void Text17_LostFocus(Qt::FocusReason reason);
+    void Text18_LostFocus(Qt::FocusReason reason);
 
     void Ouvrir_Analyse();
     void build_controls();
@@ -62,8 +63,10 @@ private:
     // "&Analyser le GRPH", the search on a worker thread; false when the
     // user cancelled it, nothing having changed.
     bool run_circuit_analysis();
-    // The range check of Text17 / Text18.
-    void check_vertex_field(QLineEdit* field);
+    // The range check of Text17 / Text18, on leaving the field for `reason`.
+    void check_vertex_field(QLineEdit* field, Qt::FocusReason reason);
+    // True for the press whose click the range check's warning has spent.
+    bool drop_spent_press(QObject* watched, QEvent* event);
     // "Chemin &MAX" and "Chemin MI&N": the paths, or the warning.
     void show_value_paths(PathGoal goal);
 
@@ -75,6 +78,9 @@ private:
     // Set while the range check's box is up and the focus goes back, whose
     // own focus moves are no leave.
     bool checking_vertex_ = false;
+    // The control clicked away from a field whose warning the click brought
+    // up, until its press comes.
+    QPointer<QWidget> spent_press_;
 
     QPushButton* b_revenir;
     QTabWidget* SSTab1;

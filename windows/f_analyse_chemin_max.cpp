@@ -1,5 +1,5 @@
-#include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -27,10 +27,10 @@ void f_analyse::show_value_paths(PathGoal goal) {
     for (int p = 0; p < kShownPaths; ++p) fields[p]->setText(qs(out.Res_Chemins[p]));
 }
 
-void f_analyse::Text17_LostFocus() { check_vertex_field(Text17); }
-void f_analyse::Text18_LostFocus() { check_vertex_field(Text18); }
+void f_analyse::Text17_LostFocus(Qt::FocusReason reason) { check_vertex_field(Text17, reason); }
+void f_analyse::Text18_LostFocus(Qt::FocusReason reason) { check_vertex_field(Text18, reason); }
 
-void f_analyse::check_vertex_field(QLineEdit* field) {
+void f_analyse::check_vertex_field(QLineEdit* field, Qt::FocusReason reason) {
     // The focus leaves the field for another control of this window; the
     // window losing the focus as a whole (a message box, another window) is
     // no leave.
@@ -42,10 +42,22 @@ void f_analyse::check_vertex_field(QLineEdit* field) {
     tell(boxes_, this, message);
     field->setFocus();
     checking_vertex_ = false;
-    // A button clicked away from the field still gets its press once the box
-    // is closed, but the release went to the box: it would stay drawn pressed.
-    if (auto* button = qobject_cast<QAbstractButton*>(next))
-        QTimer::singleShot(0, button, [button] { button->setDown(false); });
+    // A press moved the focus; Qt delivers it to the control once the box
+    // has closed. The click is spent on the warning: pressed, a button would
+    // click and run its handler, which warns again (B-RANGE-CHECK-LEAVE).
+    if (reason == Qt::MouseFocusReason) {
+        spent_press_ = next;
+        next->installEventFilter(this);
+        // The press comes at once or not at all.
+        QTimer::singleShot(0, this, [this] { spent_press_ = nullptr; });
+    }
+}
+
+bool f_analyse::drop_spent_press(QObject* watched, QEvent* event) {
+    if (!spent_press_ || watched != spent_press_) return false;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+    spent_press_ = nullptr;
+    return true;
 }
 
 }  // namespace graphe

@@ -121,6 +121,39 @@ TEST_F(CheminMaxTest, AButtonClickedAwayFromAFieldAboveTheCountIsNotLeftPressed)
     }
 }
 
+// A quick click whose release comes once the box has closed: the warning of
+// the field left is the click's one message, and the button's own handler
+// (the same warning from the paths, the editor, the return) does not run.
+TEST_F(CheminMaxTest, AClickThatLeavesAFieldAboveTheCountShowsOneMessageAndRunsNothing) {
+    f_analyse* w = open_fifth_tab(5);
+    boxes_move_the_focus(w);
+    for (const char* field_name : {"Text17", "Text18"})
+        for (const char* button_name : {"b_maximum", "b_minimum", "b_remplire", "b_revenir"}) {
+            SCOPED_TRACE(std::string(field_name) + " then " + button_name);
+            QLineEdit* box = field(w, field_name);
+            QPushButton* clicked = button(w, button_name);
+            type(box, "12");
+            boxes.shown.clear();
+            QTest::mouseClick(clicked, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_FALSE(clicked->isDown());
+            EXPECT_EQ(find_window<f_analyse>(), w);
+            EXPECT_EQ(find_window<f_matrice>(), nullptr);
+            EXPECT_EQ(find_window<Form2>(), nullptr);
+
+            // The next click, the field being left no more, is the button's own.
+            type(box, "");
+            boxes.shown.clear();
+            if (clicked == button(w, "b_maximum") || clicked == button(w, "b_minimum")) {
+                click(clicked);
+                EXPECT_EQ(boxes.shown, (std::vector<Message>{{"Vous devez d'abord donner les noeuds du chemin !!!",
+                                                              "Attention...", Icon::Warning, Buttons::Ok}}));
+            }
+        }
+}
+
 TEST_F(CheminMaxTest, AnotherWindowTakingTheFocusIsNoLeave) {
     f_analyse* w = open_fifth_tab(5);
     type(field(w, "Text17"), "7");
