@@ -12,7 +12,7 @@
 
 #include "analysis/graph_picture.h"
 #include "analysis/levels.h"
-#include "bench/drawing/picture_painter.h"
+#include "windows/toolkit/picture_painter.h"
 #include "drawing/graphviz_layout.h"
 #include "tests/support/graph_builders.h"
 
