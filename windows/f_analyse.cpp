@@ -1,5 +1,6 @@
 #include "windows/f_analyse.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -17,10 +18,12 @@
 #include <utility>
 
 #include "analysis/analysis_state.h"
+#include "analysis/graph_picture.h"
 #include "analysis/path_test.h"
 #include "analysis/properties.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/picture_entry.h"
 
 namespace graphe {
 namespace {
@@ -214,6 +217,10 @@ void f_analyse::build_controls() {
     connect(b_minimum, &QPushButton::clicked, this, &f_analyse::b_minimum_Click);
     for (QLineEdit* box : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text17, Text18})
         box->installEventFilter(this);
+
+    connect(add_picture_entry(this), &QAction::triggered, this, &f_analyse::requestPicture);
+    for (QLineEdit* path : {Text19, Text20, Text21})
+        connect(path, &QLineEdit::textChanged, this, &f_analyse::answersChanged);
 }
 
 // Every field is read with the label that introduces it, or a name where no
@@ -273,6 +280,13 @@ bool f_analyse::check_box_entry(int k) {
     // The box has already lost the focus to Text1: it must not go on to
     // take it (a cursor, a selection) as if it had it.
     return true;
+}
+
+ShownResults f_analyse::shown_results() const {
+    ShownResults shown;
+    const QLineEdit* const paths[3] = {Text19, Text20, Text21};
+    for (int p = 0; p < 3; ++p) shown.paths[p] = utf8(paths[p]->text());
+    return shown;
 }
 
 bool f_analyse::eventFilter(QObject* watched, QEvent* event) {

@@ -15,6 +15,7 @@ class ProgressWindows;
 struct AnalysisState;
 struct GraphStore;
 enum class PathGoal;
+struct ShownResults;
 
 // The analysis window: five tabs, one per exercise. Its controls are made
 // anew at each opening; its state variables live in the application's
@@ -28,6 +29,9 @@ class f_analyse : public QWidget {
 public:
     f_analyse(GraphStore& store, AnalysisState& state, MessageBoxes& boxes, ProgressWindows& progress);
 
+    // The paths of Text19 ... Text21, as shown.
+    ShownResults shown_results() const;
+
 signals:
     void requestMenu();
     // "Rem&plir la matrice".
@@ -35,6 +39,11 @@ signals:
     // The paths are about to read Mat_Val: a value still in the editor's box
     // must be in it first.
     void aboutToReadValues();
+    // "Dessiner le graphe".
+    void requestPicture();
+    // What the picture of the graph shows from this window changed: the
+    // level table, the paths.
+    void answersChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

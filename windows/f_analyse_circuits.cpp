@@ -82,6 +82,7 @@ void f_analyse::b_afficher_niveau_Click() {
     QLabel* const titles[6] = {Label35, Label36, Label37, Label38, Label39, Label40};
     QLineEdit* const boxes[6] = {Text11, Text12, Text13, Text14, Text15, Text16};
     show_levels(compute_levels(state_.levels, g), titles, boxes, b_autre_niveau);
+    emit answersChanged();  // the picture stands by levels now
 }
 
 void f_analyse::b_autre_niveau_Click() {

@@ -8,11 +8,13 @@
 // message box ever waits for a person (every box goes through the seam).
 namespace {
 
-// The offscreen platform says so each time a window is raised; nothing else
-// it prints is dropped.
+// The offscreen platform says so each time a window is raised or a menu
+// pops up; nothing else it prints is dropped.
 QtMessageHandler default_handler = nullptr;
 void quiet_handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith("This plugin does not support raise()")) return;
+    if (message.startsWith("This plugin does not support raise()") ||
+        message.startsWith("This plugin does not support grabbing the keyboard"))
+        return;
     default_handler(type, context, message);
 }
 
