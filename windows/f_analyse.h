@@ -29,7 +29,9 @@ class f_analyse : public QWidget {
 public:
     f_analyse(GraphStore& store, AnalysisState& state, MessageBoxes& boxes, ProgressWindows& progress);
 
-    // The paths of Text19 ... Text21, as shown.
+    // The circuit line under the mouse, else the one selected on the
+    // circuits tab, and the paths of Text19 ... Text21, as shown
+    // (B-PICTURE-CIRCUIT-ROWS).
     ShownResults shown_results() const;
 
 signals:
@@ -42,7 +44,7 @@ signals:
     // "Dessiner le graphe".
     void requestPicture();
     // What the picture of the graph shows from this window changed: the
-    // level table, the paths.
+    // level table, the circuit under the mouse or selected, the paths.
     void answersChanged();
 
 protected:
@@ -75,6 +77,10 @@ private:
     void check_vertex_field(QLineEdit* field);
     // "Chemin &MAX" and "Chemin MI&N": the paths, or the warning.
     void show_value_paths(PathGoal goal);
+    // The circuit rows show other lines, or none: no row is selected.
+    void circuit_rows_changed();
+    // Hover and clicks on the circuit rows.
+    void follow_circuit_rows(QObject* watched, QEvent* event);
 
     GraphStore& store_;
     AnalysisState& state_;
@@ -84,6 +90,9 @@ private:
     // Set while the range check's box is up and the focus goes back, whose
     // own focus moves are no leave.
     bool checking_vertex_ = false;
+    // Rows of the circuits tab, 0 for Label27 ... 5 for Label32; -1: none.
+    int hovered_circuit_ = -1;
+    int selected_circuit_ = -1;
 
     QPushButton* b_revenir;
     QTabWidget* SSTab1;

@@ -171,6 +171,57 @@ TEST_F(PictureWindowTest, FollowsTheValuesOfTheEditor) {
     EXPECT_EQ(values(p), (std::vector<std::string>{"1->2: 1", "2->3: 1"}));
 }
 
+TEST_F(PictureWindowTest, MarksTheCircuitUnderTheMouseOrSelected) {
+    set_arcs(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+    f_analyse* a = open_analysis(2);
+    PictureWindow* p = draw_from(a);
+    ASSERT_NE(p, nullptr);
+    activate(a);
+    click(button(a, "b_analyse"));
+    QLabel* first = label(a, "Label27");
+    ASSERT_EQ(first->text(), "1--->2--->3--->1");
+    EXPECT_EQ(legend(p), std::vector<std::string>{});
+
+    // The mouse over a control, then a click there.
+    auto move_to = [](QWidget* w) {
+        QTest::mouseMove(w);
+        QApplication::processEvents();
+    };
+    auto press_on = [](QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    QLabel* title = label(a, "Label26");
+    const std::vector<std::string> circuit{"Circuit : 1--->2--->3--->1"};
+    const std::vector<std::string> none;
+
+    move_to(first);
+    EXPECT_EQ(legend(p), circuit);
+    EXPECT_EQ(arcs(p, 0), (Steps{{1, 2}, {2, 3}, {3, 1}}));
+    EXPECT_EQ(description(p),
+              "4 sommets, 4 arcs : 1 vers 2, 2 vers 3, 3 vers 1, 3 vers 4. "
+              "Circuit : 1 vers 2 vers 3 vers 1.");
+    move_to(title);
+    EXPECT_EQ(legend(p), none);
+
+    press_on(first);
+    move_to(title);
+    EXPECT_EQ(legend(p), circuit) << "selected, it stays when the mouse leaves";
+    move_to(label(a, "Label28"));
+    EXPECT_EQ(legend(p), circuit) << "an empty row shows the selected circuit";
+    move_to(title);
+    press_on(first);
+    move_to(title);
+    EXPECT_EQ(legend(p), none) << "a second click lets it go";
+
+    press_on(first);
+    move_to(title);
+    click(button(a, "b_analyse"));
+    EXPECT_EQ(legend(p), none) << "a new list selects nothing";
+    EXPECT_EQ(first->text(), "1--->2--->3--->1") << "the rows are as designed";
+    EXPECT_FALSE(first->isEnabled());
+}
+
 TEST_F(PictureWindowTest, DrawsTheBestPathsOnTheLevels) {
     set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
     GraphStore& g = nav->store();
