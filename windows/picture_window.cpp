@@ -33,7 +33,6 @@ PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), lay
     // Painted whole from its image: nothing to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("Dessin du graphe..."));
-    setAccessibleName(QStringLiteral("Dessin du graphe"));
     // It takes the keys itself, and a screen reader reads it on focus.
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
