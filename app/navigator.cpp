@@ -107,8 +107,9 @@ PictureWindow* Navigator::show_picture() {
     return picture_;
 }
 
+// Only the analysis windows are watched, also while they are destroyed.
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == analysis_window_ && event->type() == QEvent::Hide) picture_changed();
+    if (event->type() == QEvent::Hide) picture_changed();
     return QObject::eventFilter(watched, event);
 }
 

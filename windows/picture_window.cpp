@@ -106,14 +106,14 @@ void PictureWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QMimeData* PictureWindow::picture_data() {
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     const QImage& image = painted();
-    data->setImageData(image);
+    mime->setImageData(image);
     QByteArray png;
     QBuffer png_buffer(&png);
     png_buffer.open(QIODevice::WriteOnly);
     image.save(&png_buffer, "PNG");
-    data->setData(QStringLiteral("image/png"), png);
+    mime->setData(QStringLiteral("image/png"), png);
 
     QByteArray svg;
     QBuffer svg_buffer(&svg);
@@ -127,8 +127,8 @@ QMimeData* PictureWindow::picture_data() {
         QPainter painter(&generator);
         paint_picture(painter, picture_, size());
     }
-    data->setData(QStringLiteral("image/svg+xml"), svg);
-    return data;
+    mime->setData(QStringLiteral("image/svg+xml"), svg);
+    return mime;
 }
 
 // The program writes no file: the picture goes to the clipboard only
