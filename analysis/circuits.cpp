@@ -1,6 +1,7 @@
 #include "analysis/circuits.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -36,8 +37,6 @@ std::uint64_t record_hash(const PathRecord& r) {
     for (int q = 1; q <= r[0]; ++q) h = h * kBase + static_cast<std::uint64_t>(r[q]);
     return h;
 }
-
-struct Cancelled {};
 
 void next_generation(CircuitIndex& ix) {
     if (++ix.generation == 0) {
@@ -77,83 +76,454 @@ void insert_slot(CircuitTables& t, int free_slot, std::uint64_t k, int v, int nu
     c.number = static_cast<Int16>(number);
 }
 
-// The depth-first search of every start vertex. Position is answered from
-// the path's vertex positions, a circuit is compared with the stored ones
+// A set of vertices, one bit per vertex number (at most 99).
+struct VertexSet {
+    std::uint64_t w[2] = {0, 0};
+
+    void add(int v) { w[v >> 6] |= std::uint64_t{1} << (v & 63); }
+    void remove(int v) { w[v >> 6] &= ~(std::uint64_t{1} << (v & 63)); }
+    bool has(int v) const { return (w[v >> 6] >> (v & 63)) & 1; }
+    bool empty() const { return (w[0] | w[1]) == 0; }
+    int first() const { return w[0] ? std::countr_zero(w[0]) : 64 + std::countr_zero(w[1]); }
+    int take_first() {
+        const int v = first();
+        w[v >> 6] &= w[v >> 6] - 1;
+        return v;
+    }
+    bool more_than_one() const { return std::popcount(w[0]) + std::popcount(w[1]) > 1; }
+
+    VertexSet operator&(const VertexSet& o) const { return {{w[0] & o.w[0], w[1] & o.w[1]}}; }
+    VertexSet operator|(const VertexSet& o) const { return {{w[0] | o.w[0], w[1] | o.w[1]}}; }
+    VertexSet without(const VertexSet& o) const { return {{w[0] & ~o.w[0], w[1] & ~o.w[1]}}; }
+    VertexSet& operator|=(const VertexSet& o) { return *this = *this | o; }
+};
+
+VertexSet single(int v) {
+    VertexSet s;
+    s.add(v);
+    return s;
+}
+
+// The vertices of `within` that `from` reaches by arcs `adjacent` inside
+// `within`, those of `from` included.
+VertexSet reach(VertexSet from, const VertexSet& within, const VertexSet* adjacent) {
+    VertexSet seen = from & within;
+    VertexSet todo = seen;
+    while (!todo.empty()) {
+        const VertexSet fresh = adjacent[todo.take_first()].without(seen) & within;
+        seen |= fresh;
+        todo |= fresh;
+    }
+    return seen;
+}
+
+// The depth-first search of every start vertex, walking only the branches
+// that can still change what is stored. Position is answered from the
+// path's vertex positions, a circuit is compared with the stored ones
 // through the index, and nothing is copied but a circuit being stored.
+//
+// What decides the pruning. A record can only go under a vertex that lies
+// on a circuit, and storing one changes the tables only when it is new and
+// its vertex has room, or when it is the first new one turned away (the
+// "+"). A vertex is settled once it is full and the "+" is set: nothing
+// that comes to it can change anything. It is quiet for the rest of a start
+// once it also holds every circuit it can get in that start. Records under
+// settled or quiet vertices are not even looked up; a branch whose every
+// possible record would go under one is not walked, nor a branch that walks
+// again what an earlier one walked; once every vertex on a circuit is
+// settled, the search ends. Branches are left out whole and in the order
+// they come, so whatever is stored is stored in the same order as by a full
+// walk.
 class Search {
 public:
-    Search(CircuitTables& t, SearchControl* control, CircuitOutcome& out) : t_(t), control_(control), out_(out) {}
-
-    // The search from start vertex s: Sortir_Chemin(s, 1, s) and every call it
-    // makes of itself. The recursion is unrolled into a loop, next_successor[L]
-    // being the next successor to try at depth L: entering a depth is a call,
-    // leaving it a return. Events happen in the same order.
-    void Sortir_Chemin(const int s) {
-        Int16* const P = t_.Tab_Chemins[s][1].data();
-        std::uint8_t* const position = t_.position.data();
-        std::uint64_t* const prefix_hash = t_.prefix_hash.data();
-        std::array<std::uint8_t, kTableSize> closes;  // an arc back to s
-        for (int f = 0; f <= kTableBound; ++f) closes[f] = t_.arc[f][s];
-        std::array<std::uint8_t, kTableSize> next_successor;
-        std::uint64_t calls = calls_;
-        int L = 1;
-        int f = s;
-        int q = 0;
-        int nb = 0;
-        const Int16* succ = nullptr;
-        P[1] = static_cast<Int16>(s);
-        position[s] = 1;
-        prefix_hash[1] = static_cast<std::uint64_t>(s);
-
-    enter:
-        ++calls;
-        if ((calls & (kWatchInterval - 1)) == 0) watch(calls);
-        f = P[L];
-        if (closes[f]) {
-            // A path is closed as soon as it can be, and never continued.
-            if (may_store(s)) close_path(s, P, L);
-            goto leave;
+    Search(CircuitTables& t, const GraphStore& g, SearchControl* control, CircuitOutcome& out)
+        : t_(t), n_(g.Nb_Sommets), control_(control), out_(out) {
+        for (int f = 1; f <= n_; ++f) {
+            all_.add(f);
+            for (int i = 1; i <= n_; ++i)
+                if (t_.arc[f][i]) {
+                    successors_[f].add(i);
+                    predecessors_[i].add(f);
+                }
         }
-        q = 0;
-    successors_loop:
-        succ = t_.successors[f].data();
-        nb = t_.successor_counts[f];
-        while (q < nb) {
-            const int i = succ[q++];
-            const int p = position[i];
-            if (p == 0) {
-                next_successor[L] = static_cast<std::uint8_t>(q);
-                P[L + 1] = static_cast<Int16>(i);
-                position[i] = static_cast<std::uint8_t>(L + 1);
-                prefix_hash[L + 1] = prefix_hash[L] * kBase + static_cast<std::uint64_t>(i);
-                ++L;
-                goto enter;
-            }
-            if (may_store(i)) meet(i, p, P, L);
-        }
-    leave:
-        if (L > 1) {
-            position[P[L]] = 0;
-            --L;
-            f = P[L];
-            q = next_successor[L];
-            goto successors_loop;
-        }
+        on_circuit_ = on_circuits(all_);
+        settled_ = all_.without(on_circuit_);
+        finished_ = on_circuit_.empty();
+    }
 
-        position[s] = 0;
-        calls_ = calls;
-        // The path record as the recursion leaves it: cut back to s, or s, s
-        // when a loop closed it at once.
-        P[0] = static_cast<Int16>(closes[s] ? 2 : 1);
-        if (closes[s]) P[2] = static_cast<Int16>(s);
+    // Sortir_Chemin(s, 1, s) for every start vertex s. False when cancelled.
+    bool run() {
+        for (int s = 1; s <= n_; ++s) {
+            if (control_) control_->start_vertex.store(s, std::memory_order_relaxed);
+            if (!Sortir_Chemin(s)) return false;
+        }
+        if (control_) control_->calls.store(calls_, std::memory_order_relaxed);
+        return true;
     }
 
     std::uint64_t calls() const { return calls_; }
 
 private:
-    // Once a full vertex has turned a circuit away, whatever comes to it
-    // changes nothing: it is not even looked up.
-    bool may_store(int v) const { return t_.Nb_Res_Temp[v] < kCircuitCapacity || !out_.incomplete; }
+    // The search from start vertex s: Sortir_Chemin(s, 1, s) and every call it
+    // makes of itself, as a loop over the path's depth L, next_successor[L]
+    // being the next successor to try at depth L: going one deeper is a call,
+    // going back a return. Events happen in the same order.
+    bool Sortir_Chemin(const int s) {
+        Int16* const P = t_.Tab_Chemins[s][1].data();
+        const bool loop = t_.arc[s][s];
+        // The path record as the recursion leaves it: cut back to s, or s, s
+        // when a loop closed it at once.
+        P[0] = static_cast<Int16>(loop ? 2 : 1);
+        P[1] = static_cast<Int16>(s);
+        P[2] = static_cast<Int16>(s);
+        if (finished_) return true;
+
+        ++calls_;
+        t_.prefix_hash[1] = static_cast<std::uint64_t>(s);
+        if (loop) {
+            if (may_store(s)) close_path(s, P, 1);
+            return true;
+        }
+        s_ = s;
+        closers_ = predecessors_[s];
+        start_cycles_known_ = false;
+        unmeetable_ = meetable_ = VertexSet();
+        quiet_ = settled_;
+        dominators_known_ = false;
+        keeps_alive_.fill(0);
+        looked_at_.fill(0);
+        std::uint8_t* const position = t_.position.data();
+        std::uint64_t* const prefix_hash = t_.prefix_hash.data();
+        std::array<std::uint8_t, kTableSize> next_successor;
+        // Once a branch at depth L turns out dead, the vertices whose
+        // branches may still store, for the other successors at that depth.
+        std::array<VertexSet, kTableSize> may_live;
+        std::array<bool, kTableSize> may_live_known;
+        may_live_known[1] = false;
+        int L = 1;
+        position[s] = 1;
+        path_ = single(s);
+        next_successor[1] = 0;
+        while (!finished_) {
+            if (steps_ >= next_watch_) watch();
+            if (cancelled_) return false;
+            const int f = P[L];
+            if (next_successor[L] == t_.successor_counts[f]) {
+                if (L == 1) break;
+                position[f] = 0;
+                path_.remove(f);
+                --L;
+                continue;
+            }
+            const int i = t_.successors[f][next_successor[L]++];
+            ++steps_;
+            if (const int p = position[i]) {
+                if (may_store(i)) meet(i, p, P, L);
+                continue;
+            }
+            const bool closes = closers_.has(i);
+            if (closes) {
+                if (!may_store(s)) continue;
+            } else {
+                if (may_live_known[L] && !may_live[L].has(i)) continue;
+                if (!worth_entering(i)) {
+                    if (!may_live_known[L]) {
+                        may_live[L] = live_successors(P[L]);
+                        may_live_known[L] = true;
+                    }
+                    continue;
+                }
+                if (!first_walk(i)) continue;
+            }
+            ++calls_;
+            P[L + 1] = static_cast<Int16>(i);
+            prefix_hash[L + 1] = prefix_hash[L] * kBase + static_cast<std::uint64_t>(i);
+            // A path is closed as soon as it can be, and never continued.
+            if (closes) {
+                close_path(s, P, L + 1);
+                continue;
+            }
+            ++L;
+            position[i] = static_cast<std::uint8_t>(L);
+            path_.add(i);
+            next_successor[L] = 0;
+            may_live_known[L] = false;
+        }
+        for (int q = 1; q <= L; ++q) position[P[q]] = 0;
+        return true;
+    }
+
+    bool may_store(int v) const { return !quiet_.has(v); }
+
+    // Whether the branch that goes on from the path to i, which does not
+    // close, can store anything: some walk from i off the path, going
+    // through vertices that do not close, must reach a vertex that closes
+    // (while the start is not quiet), have an arc to a path vertex that is
+    // not quiet, which it meets, or enter a vertex, not quiet, that a path
+    // can meet itself on among the vertices off the path that do not close.
+    // Each of these is a record the walk reaches (a closed path ends at once;
+    // a meet does not stop the path), and every record of the branch is one
+    // of them, so a branch that fails the test stores nothing and turns
+    // nothing away. The walk does not go into a vertex whose branch was
+    // walked once and that reaches neither the path nor i (see first_walk):
+    // a walk through it meets nothing new, unless it meets a vertex on its
+    // way in, which the walk looks at on its way.
+    bool worth_entering(int i) {
+        VertexSet off_path = all_.without(path_);
+        off_path.remove(i);
+        const VertexSet open = off_path.without(closers_);
+        VertexSet path_targets = path_.without(quiet_);
+        if (!quiet_.has(i)) path_targets.add(i);
+        const bool start_open = !quiet_.has(s_);
+        VertexSet circuit_targets = start_cycles().without(quiet_ | unmeetable_) & off_path;
+        VertexSet seen;
+        VertexSet todo = single(i);
+        while (!todo.empty()) {
+            const VertexSet& next = successors_[todo.take_first()];
+            ++steps_;
+            for (VertexSet met = next & path_targets; !met.empty();) {
+                const int x = met.take_first();
+                if (!quiet_for_start(x)) return true;
+                path_targets.remove(x);
+            }
+            VertexSet fresh = next.without(seen) & off_path;
+            seen |= fresh;
+            for (VertexSet again = fresh & walked_; !again.empty();) {
+                const int y = again.take_first();
+                if (!reaches_path(y, i)) fresh.remove(y);
+            }
+            if (start_open && !(fresh & closers_).empty()) return true;
+            for (VertexSet entered = fresh & circuit_targets; !entered.empty();) {
+                const int x = entered.take_first();
+                if (meetable_off_path(x) && meetable_within(x, open, i) && !quiet_for_start(x)) return true;
+                circuit_targets.remove(x);
+            }
+            todo |= fresh & open;
+        }
+        return false;
+    }
+
+    // The same test for all the successors of the path's end f at once, by
+    // walking back from where a record may be made: the vertices that close
+    // (while the start is not quiet), those with an arc to a path vertex not
+    // quiet, and the vertices not quiet that a path can meet itself on.
+    // Worked out for the path without its next vertex, it holds every vertex
+    // whose branch passes the test, and it stays so while vertices turn quiet
+    // and branches are walked, as both only take records away.
+    VertexSet live_successors(int f) {
+        const VertexSet off_path = all_.without(path_);
+        const VertexSet open = off_path.without(closers_);
+        VertexSet sources;
+        if (!quiet_.has(s_)) sources = closers_ & off_path;
+        for (VertexSet targets = path_.without(quiet_); !targets.empty();)
+            sources |= predecessors_[targets.take_first()] & open;
+        for (VertexSet targets = start_cycles().without(quiet_ | unmeetable_) & open; !targets.empty();) {
+            const int x = targets.take_first();
+            if (meetable_off_path(x) && meetable_within(x, open, f)) sources.add(x);
+        }
+        VertexSet passable = open;
+        for (VertexSet once = walked_ & open; !once.empty();) {
+            const int y = once.take_first();
+            if (!reaches_path(y, 0)) passable.remove(y);
+        }
+        steps_ += 8;
+        return reach(sources, sources | passable, predecessors_.data());
+    }
+
+    // A branch entered at a vertex that cannot reach the path (nor so the
+    // start) walks the same paths wherever it is entered from: the paths
+    // from that vertex through the vertices it reaches, none of which is on
+    // the path. Whatever they meet was stored, turned away or settled the
+    // first time, so the branch is walked only once. True when it is to be
+    // walked.
+    bool first_walk(int i) {
+        if (reaches_path(i, 0)) return true;
+        if (walked_.has(i)) return false;
+        walked_.add(i);
+        return true;
+    }
+
+    // Whether y reaches the path or i (none when 0).
+    bool reaches_path(int y, int i) {
+        if (!closure_known_.has(y)) {
+            closure_[y] = reach(single(y), all_, successors_.data());
+            closure_known_.add(y);
+            steps_ += 8;
+        }
+        return closure_[y].has(i) || !(closure_[y] & path_).empty();
+    }
+
+    // Whether a path ending at i can go on to meet itself on x among the
+    // vertices `open`: it enters x from i or from one of them, u, and comes
+    // back to x around a circuit of them that avoids u. Every circuit
+    // through x avoids the vertices that x does not reach.
+    bool meetable_within(int x, const VertexSet& open, int i) {
+        const VertexSet around = reach(successors_[x] & open, open, successors_.data());
+        steps_ += 8;
+        if (!around.has(x)) return false;
+        VertexSet entries = predecessors_[x] & (open | single(i));
+        entries.remove(x);
+        if (!entries.without(around).empty()) return true;
+        while (!entries.empty()) {
+            VertexSet within = open;
+            within.remove(entries.take_first());
+            steps_ += 8;
+            if (reach(successors_[x] & within, within, successors_.data()).has(x)) return true;
+        }
+        return false;
+    }
+
+    // Whether a path from the start can meet itself on x, x coming after the
+    // path's start: x is entered from one of its predecessors u, and the
+    // path comes back to x around a circuit that avoids u, the start and the
+    // vertices that close. A vertex with a single predecessor, for one, is
+    // never met. False answers are kept for the rest of the start.
+    bool meetable_off_path(int x) {
+        if (meetable_.has(x)) return true;
+        const VertexSet space = on_circuit_.without(closers_ | single(s_));
+        VertexSet entries = predecessors_[x].without(closers_);
+        entries.remove(x);
+        while (!entries.empty()) {
+            VertexSet within = space;
+            within.remove(entries.take_first());
+            steps_ += 8;
+            if (reach(successors_[x] & within, within, successors_.data()).has(x)) {
+                meetable_.add(x);
+                return true;
+            }
+        }
+        unmeetable_.add(x);
+        return false;
+    }
+
+    // The vertices that a path from the start can meet itself on off its
+    // own vertices: those on circuits that avoid the start and the vertices
+    // that close.
+    const VertexSet& start_cycles() {
+        if (!start_cycles_known_) {
+            start_cycles_ = on_circuits(on_circuit_.without(closers_ | single(s_)));
+            start_cycles_known_ = true;
+        }
+        return start_cycles_;
+    }
+
+    // The vertices of `within` on a circuit inside it, strongly connected
+    // part by part.
+    VertexSet on_circuits(VertexSet within) const {
+        VertexSet on;
+        while (!within.empty()) {
+            const int v = within.first();
+            const VertexSet part =
+                reach(single(v), within, successors_.data()) & reach(single(v), within, predecessors_.data());
+            if (part.more_than_one() || successors_[v].has(v)) on |= part;
+            within = within.without(part);
+        }
+        return on;
+    }
+
+    // A vertex that keeps branches alive may already hold every circuit it
+    // can get in this start. A record under it is a circuit through it met
+    // by a path from the start, so the circuit avoids the start, the
+    // vertices that close and the path that led to it, hence the vertices on
+    // every such path (its dominators). Once it has kept branches alive
+    // often, and has stored something since it was last looked at, those
+    // circuits are listed and looked up. True when it holds them all:
+    // nothing under it can change anything until the next start.
+    bool quiet_for_start(int x) {
+        if (x == s_ || ++keeps_alive_[x] < kLookAfter) return false;
+        keeps_alive_[x] = 0;
+        if (looked_at_[x] == t_.Nb_Res_Temp[x] + 1) return false;
+        looked_at_[x] = t_.Nb_Res_Temp[x] + 1;
+        VertexSet within = on_circuit_.without(closers_ | dominators(x));
+        within.add(x);
+        if (!holds_every_circuit(x, within) || cancelled_) return false;
+        quiet_.add(x);
+        return true;
+    }
+    static constexpr int kLookAfter = 16;
+    static constexpr int kLookAtMost = 1000;
+
+    // The vertices on every path from the start to v through vertices that do
+    // not close, v and the start included; all of them when there is none.
+    const VertexSet& dominators(int v) {
+        if (!dominators_known_) {
+            const VertexSet reached = reach(single(s_), all_.without(closers_), successors_.data());
+            for (int u = 1; u <= n_; ++u) dominators_[u] = reached.has(u) ? reached : all_;
+            dominators_[s_] = single(s_);
+            for (bool changed = true; changed;) {
+                changed = false;
+                for (VertexSet todo = reached.without(single(s_)); !todo.empty();) {
+                    const int u = todo.take_first();
+                    VertexSet d = reached;
+                    for (VertexSet from = predecessors_[u] & reached; !from.empty();)
+                        d = d & dominators_[from.take_first()];
+                    d.add(u);
+                    steps_ += 8;
+                    if (d.w[0] != dominators_[u].w[0] || d.w[1] != dominators_[u].w[1]) {
+                        dominators_[u] = d;
+                        changed = true;
+                    }
+                }
+            }
+            dominators_known_ = true;
+        }
+        return dominators_[v];
+    }
+
+    // Whether x holds every elementary circuit through it inside `within`
+    // that the start can reach x around. Past kLookAtMost circuits it gives
+    // up and says no.
+    bool holds_every_circuit(int x, const VertexSet& within) {
+        const auto stored = [&](const Int16* first, int n, std::uint64_t poly) {
+            const std::uint64_t k = hash_key(poly * kBase + static_cast<std::uint64_t>(x), x, n + 1);
+            return find_stored(t_, x, k, first, n, static_cast<Int16>(x)).number != 0;
+        };
+        std::array<Int16, kTableSize> path;
+        std::array<std::uint64_t, kTableSize> poly;
+        std::array<VertexSet, kTableSize> children;
+        path[0] = static_cast<Int16>(x);
+        poly[0] = static_cast<std::uint64_t>(x);
+        int circuits = 0;
+        int unstored = 0;
+        if (successors_[x].has(x) && (++circuits, !stored(path.data(), 1, poly[0]))) return false;
+        VertexSet ends = predecessors_[x] & within;
+        ends.remove(x);
+        VertexSet on = single(x);
+        int depth = 0;
+        children[0] = successors_[x] & reach(ends, within.without(on), predecessors_.data());
+        while (depth >= 0) {
+            if (steps_ >= next_watch_ && !watch()) return false;
+            if (children[depth].empty()) {
+                on.remove(path[depth]);
+                --depth;
+                continue;
+            }
+            const int j = children[depth].take_first();
+            ++depth;
+            path[depth] = static_cast<Int16>(j);
+            poly[depth] = poly[depth - 1] * kBase + static_cast<std::uint64_t>(j);
+            on.add(j);
+            if (ends.has(j) && !stored(path.data(), depth + 1, poly[depth])) {
+                // A circuit the start cannot reach x around, without going
+                // through it, is never met in this start.
+                if (++unstored > kLookAtMost) return false;
+                VertexSet around = on;
+                around.remove(x);
+                steps_ += 8;
+                if (reach(single(s_), all_.without(closers_ | around), successors_.data()).has(x)) return false;
+            }
+            if (ends.has(j) && ++circuits > kLookAtMost) return false;
+            steps_ += 8;
+            children[depth] = successors_[j] & reach(ends.without(on), within.without(on), predecessors_.data());
+        }
+        return true;
+    }
+
+    void settle(int v) {
+        settled_.add(v);
+        quiet_.add(v);
+        if (on_circuit_.without(settled_).empty()) finished_ = true;
+    }
 
     // The path P(1..L), s: a circuit under s.
     [[gnu::noinline]] void close_path(int s, const Int16* P, int L) {
@@ -174,7 +544,7 @@ private:
         // A full vertex takes no more records: nothing is overwritten, and the
         // count says the list is incomplete.
         if (t_.Nb_Res_Temp[v] >= kCircuitCapacity) {
-            out_.incomplete = true;
+            turn_away();
             return;
         }
         const int number = ++t_.Nb_Res_Temp[v];
@@ -184,21 +554,63 @@ private:
         r[n + 1] = static_cast<Int16>(v);
         std::memcpy(t_.ch_tmp.data(), r.data(), sizeof(Int16) * (n + 2));
         insert_slot(t_, f.free_slot, k, v, number);
+        if (number == kCircuitCapacity && out_.incomplete) settle(v);
     }
 
-    [[gnu::noinline]] void watch(std::uint64_t calls) {
-        if (!control_) return;
-        control_->calls.store(calls, std::memory_order_relaxed);
-        if (control_->cancel.load(std::memory_order_relaxed)) throw Cancelled{};
+    // The first circuit turned away sets the "+": from then on a full vertex
+    // can change nothing.
+    void turn_away() {
+        if (out_.incomplete) return;
+        out_.incomplete = true;
+        for (int v = 1; v <= n_; ++v)
+            if (t_.Nb_Res_Temp[v] >= kCircuitCapacity) settle(v);
     }
 
-    // A few thousand calls take some microseconds: a cancel is seen at once.
+    [[gnu::noinline]] bool watch() {
+        next_watch_ = steps_ + kWatchInterval;
+        if (!control_) return true;
+        control_->calls.store(calls_, std::memory_order_relaxed);
+        if (control_->cancel.load(std::memory_order_relaxed)) cancelled_ = true;
+        return !cancelled_;
+    }
+
+    // A few thousand steps take some microseconds: a cancel is seen at once.
     static constexpr std::uint64_t kWatchInterval = 4096;
 
     CircuitTables& t_;
+    const int n_;
     SearchControl* const control_;
     CircuitOutcome& out_;
     std::uint64_t calls_ = 0;
+    std::uint64_t steps_ = 0;  // calls, successors tried and pruning work
+    std::uint64_t next_watch_ = kWatchInterval;
+    bool cancelled_ = false;
+    bool finished_ = false;  // every vertex on a circuit is settled
+
+    std::array<VertexSet, kTableSize> successors_{};
+    std::array<VertexSet, kTableSize> predecessors_{};
+    VertexSet all_;
+    VertexSet on_circuit_;  // vertices on a circuit of the graph
+    VertexSet settled_;
+    // Settled, or holding already every circuit it can get in this start.
+    VertexSet quiet_;
+    std::array<VertexSet, kTableSize> closure_{};  // what each vertex reaches, itself included
+    VertexSet closure_known_;
+    VertexSet walked_;  // branches walked once from a vertex that cannot reach the path
+
+    // Of the start being searched.
+    int s_ = 0;
+    VertexSet closers_;  // the start's predecessors: a path ending there closes
+    VertexSet path_;
+    VertexSet start_cycles_;
+    bool start_cycles_known_ = false;
+    // Of start_cycles_, the vertices found meetable by a path from the start,
+    // and those never met.
+    VertexSet meetable_, unmeetable_;
+    std::array<VertexSet, kTableSize> dominators_;
+    bool dominators_known_ = false;
+    std::array<int, kTableSize> keeps_alive_;
+    std::array<int, kTableSize> looked_at_;  // 1 + its record count when last looked at, 0 before
 };
 
 void prepare(CircuitTables& t, const GraphStore& g) {
@@ -353,18 +765,10 @@ std::vector<int> circuit_vertices(std::string_view line) {
 bool search_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, SearchControl* control) {
     prepare(t, g);
     out.incomplete = false;
-    Search search(t, control, out);
-    try {
-        for (int s = 1; s <= g.Nb_Sommets; ++s) {
-            if (control) control->start_vertex.store(s, std::memory_order_relaxed);
-            search.Sortir_Chemin(s);
-        }
-    } catch (const Cancelled&) {
-        return false;
-    }
+    Search search(t, g, control, out);
+    const bool completed = search.run();
     out.calls = search.calls();
-    if (control) control->calls.store(out.calls, std::memory_order_relaxed);
-    return true;
+    return completed;
 }
 
 void reduce_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out) {

@@ -65,7 +65,7 @@ struct CircuitTables {
 struct SearchControl {
     std::atomic<bool> cancel{false};
     std::atomic<int> start_vertex{0};     // the start vertex being searched
-    std::atomic<std::uint64_t> calls{0};  // Sortir_Chemin calls, updated now and then
+    std::atomic<std::uint64_t> calls{0};  // Sortir_Chemin calls made, updated now and then
 };
 
 // What one analysis found, before it becomes the window state.
@@ -73,7 +73,7 @@ struct CircuitOutcome {
     std::vector<std::string> lines;
     // A new circuit met a vertex holding its 100 records and was not stored.
     bool incomplete = false;
-    std::uint64_t calls = 0;  // Sortir_Chemin calls
+    std::uint64_t calls = 0;  // Sortir_Chemin calls made: a branch left out makes none
 };
 
 // The analysis window's circuit state. Its record tables are allocated once,

@@ -292,7 +292,7 @@ bool check_circuits(CircuitState& st, const GraphStore& g, const Reach& r) {
     if (calls > kSearchBudget) return false;
     CircuitOutcome out;
     CHECK(find_circuits(*st.spare, g, out), "a search without a cancel runs to its end");
-    CHECK(out.calls == calls, "the search walks every elementary path once, closing each as soon as it can");
+    CHECK(out.calls <= calls, "the search walks an elementary path at most once, and not those that change nothing");
     const CircuitsDisplay d = conclude_analysis(st, g, std::move(out));
 
     const std::vector<std::string>& lines = st.Liste_Circuits;

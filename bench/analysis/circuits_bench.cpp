@@ -1,93 +1,101 @@
-// Circuit analysis and levels. Each circuit family runs twice: the program's
-// analysis ("Circuits/...") and the plain transliteration the tests check it
-// against ("Plain/...", the speed before). Both report the Sortir_Chemin
-// calls per second; a whole analysis is timed (search, reduction, lines).
+// Circuit analysis and levels. Each circuit family is timed as the program
+// analyses it ("circuits/<family>/<n>": search, reduction and lines) and, at
+// the sizes it finishes, as the plain transliteration the tests check it
+// against ("plain/<family>/<n>", the speed before). Counters, per analysis:
+// "calls" the Sortir_Chemin calls made, "lines" the lines listed, "plus" 1
+// when the count shows "+".
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "analysis/circuits.h"
 #include "analysis/levels.h"
+#include "tests/support/circuit_families.h"
 #include "tests/support/plain_circuits.h"
-#include "tests/support/graph_builders.h"
 
 namespace graphe {
 namespace {
-
-GraphStore complete_graph(int n) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Int16>(n);
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            if (i != j) g.Mat_Adj[i][j] = 1;
-    return g;
-}
-
-using testing::acyclic_plus_back_arc;
-
-// The ring i -> i+1 with the chords i -> i+2, around.
-GraphStore ring(int n) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Int16>(n);
-    for (int i = 1; i <= n; ++i) {
-        g.Mat_Adj[i][i % n + 1] = 1;
-        g.Mat_Adj[i][(i + 1) % n + 1] = 1;
-    }
-    return g;
-}
-
-GraphStore random_graph_bench(int n) {
-    std::mt19937 rng(static_cast<unsigned>(1000 + n));
-    return testing::random_graph(rng, n, 0.3, false);
-}
 
 using GraphBuilder = GraphStore (*)(int);
 
 void circuits(benchmark::State& state, GraphBuilder builder) {
     const GraphStore g = builder(static_cast<int>(state.range(0)));
     auto st = std::make_unique<CircuitState>();
-    double calls = 0;
+    std::uint64_t calls = 0;
     for (auto _ : state) {
         CircuitOutcome out;
         find_circuits(*st->spare, g, out);
-        calls += static_cast<double>(out.calls);
+        calls = out.calls;
         const CircuitsDisplay d = conclude_analysis(*st, g, std::move(out));
         benchmark::DoNotOptimize(d);
     }
-    state.counters["Sortir_Chemin calls per second"] = benchmark::Counter(calls, benchmark::Counter::kIsRate);
+    state.counters["calls"] = static_cast<double>(calls);
     state.counters["lines"] = st->Nb_Circuits;
+    state.counters["plus"] = st->incomplete;
 }
 
 void plain(benchmark::State& state, GraphBuilder builder) {
     const GraphStore g = builder(static_cast<int>(state.range(0)));
     auto ref = std::make_unique<reference::Circuits>();
-    double calls = 0;
     for (auto _ : state) {
         ref->analyse(g);
         benchmark::DoNotOptimize(ref->Liste_Circuits.data());
-        calls += static_cast<double>(ref->calls);
     }
-    state.counters["Sortir_Chemin calls per second"] = benchmark::Counter(calls, benchmark::Counter::kIsRate);
+    state.counters["calls"] = static_cast<double>(ref->calls);
     state.counters["lines"] = static_cast<double>(ref->Liste_Circuits.size());
+    state.counters["plus"] = ref->incomplete;
 }
 
-#define CIRCUIT_FAMILY(name, builder_function, ...)                                                  \
-    BENCHMARK_CAPTURE(circuits, name, builder_function)->Unit(benchmark::kMillisecond)->__VA_ARGS__; \
-    BENCHMARK_CAPTURE(plain, name, builder_function)->Unit(benchmark::kMillisecond)->__VA_ARGS__
-
-CIRCUIT_FAMILY(complete, complete_graph, Arg(99));
-CIRCUIT_FAMILY(acyclic_plus_back_arc, acyclic_plus_back_arc, Arg(16)->Arg(20)->Arg(24));
-CIRCUIT_FAMILY(ring_with_chords, ring, Arg(20)->Arg(24)->Arg(26));
-CIRCUIT_FAMILY(random_density_0_3, random_graph_bench, DenseRange(17, 19));
-
-GraphStore chain(int n) {
-    GraphStore g;
-    g.Nb_Sommets = static_cast<Int16>(n);
-    for (int v = 1; v < n; ++v) g.Mat_Adj[v][v + 1] = 1;
-    return g;
+// How soon a cancel takes effect: the time from the cancel being asked to
+// the worker's end, in the longest search known (the tab's progress window
+// promises a tenth of a second). Each iteration first lets the search run a
+// million calls, so the count of iterations is fixed.
+void cancel(benchmark::State& state, GraphBuilder builder) {
+    const GraphStore g = builder(static_cast<int>(state.range(0)));
+    auto st = std::make_unique<CircuitState>();
+    for (auto _ : state) {
+        SearchControl control;
+        CircuitOutcome out;
+        std::thread worker([&] { find_circuits(*st->spare, g, out, &control); });
+        while (control.calls.load() < 1000000) std::this_thread::yield();
+        const auto asked = std::chrono::steady_clock::now();
+        control.cancel = true;
+        worker.join();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+    }
 }
+
+using namespace testing;
+
+#define FAMILY(function, name, ...) BENCHMARK_CAPTURE(function, name, name)->Unit(benchmark::kMillisecond)->__VA_ARGS__
+
+FAMILY(circuits, complete_acyclic, Name("circuits/acyclic")->Arg(30)->Arg(60)->Arg(99));
+FAMILY(circuits, acyclic_plus_back_arc, Name("circuits/acyclic_back")->Arg(24)->Arg(40)->Arg(99));
+FAMILY(circuits, ring2, Name("circuits/ring2")->Arg(26)->Arg(36)->Arg(99));
+FAMILY(circuits, random10, Name("circuits/random10")->Arg(20)->Arg(40)->Arg(99));
+FAMILY(circuits, random30, Name("circuits/random30")->Arg(20)->Arg(40)->Arg(99));
+FAMILY(circuits, random50, Name("circuits/random50")->Arg(20)->Arg(40)->Arg(99));
+FAMILY(circuits, complete_digraph, Name("circuits/complete")->Arg(99));
+FAMILY(circuits, ring_into_clique, Name("circuits/ring_into_clique")->Arg(20)->Arg(40)->Arg(99));
+FAMILY(circuits, ring_through_clique, Name("circuits/ring_through_clique")->Arg(20)->Arg(24)->Arg(99));
+FAMILY(circuits, ring_through_clique_twice, Name("circuits/ring_through_clique_twice")->Arg(20)->Arg(24)->Arg(99));
+FAMILY(circuits, ring_through_clique_midway, Name("circuits/ring_through_clique_midway")->Arg(20)->Arg(30)->Arg(40));
+
+FAMILY(plain, complete_acyclic, Name("plain/acyclic")->Arg(16)->Arg(20));
+FAMILY(plain, acyclic_plus_back_arc, Name("plain/acyclic_back")->Arg(16)->Arg(20)->Arg(24));
+FAMILY(plain, ring2, Name("plain/ring2")->Arg(20)->Arg(24)->Arg(26));
+FAMILY(plain, random10, Name("plain/random10")->Arg(20));
+FAMILY(plain, random30, Name("plain/random30")->Arg(14)->Arg(17));
+FAMILY(plain, random50, Name("plain/random50")->Arg(12)->Arg(14));
+FAMILY(plain, complete_digraph, Name("plain/complete")->Arg(99));
+FAMILY(plain, ring_into_clique, Name("plain/ring_into_clique")->Arg(20));
+FAMILY(plain, ring_through_clique, Name("plain/ring_through_clique")->Arg(20)->Arg(24));
+FAMILY(plain, ring_through_clique_twice, Name("plain/ring_through_clique_twice")->Arg(20)->Arg(24));
+FAMILY(plain, ring_through_clique_midway, Name("plain/ring_through_clique_midway")->Arg(20)->Arg(24));
 
 GraphStore random_acyclic_bench(int n) {
     std::mt19937 rng(42);
@@ -103,6 +111,13 @@ void levels(benchmark::State& state, GraphBuilder builder) {
 
 BENCHMARK_CAPTURE(levels, chain, chain)->Arg(99)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(levels, random_acyclic, random_acyclic_bench)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(cancel, ring_through_clique_midway, ring_through_clique_midway)
+    ->Name("cancel/ring_through_clique_midway")
+    ->Arg(60)
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace graphe

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
@@ -10,8 +14,11 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/support/plain_circuits.h"
+#include "tests/support/circuit_families.h"
+#include "tests/support/definitions.h"
 #include "tests/support/graph_builders.h"
+#include "tests/support/plain_circuits.h"
+#include "tests/support/test_scale.h"
 
 namespace graphe::testing {
 namespace {
@@ -283,51 +290,112 @@ TEST(Circuits, AnalysingAgainGivesTheSameLinesWhateverCameBefore) {
     EXPECT_EQ(st.Debut_Page_Circuits, first.page.more_visible ? 6 : 0);
 }
 
-// The fast analysis against the plain one, record for record, on graphs from
-// tiny to dense enough to fill vertices.
-TEST(Circuits, SameRecordsAsThePlainAnalysisOnRandomGraphs) {
-    std::mt19937 rng(20240601);
-    reference::Circuits ref;
+// What the analysis leaves, beside what the plain analysis leaves: the
+// records after the search and after the reduction, the "+" after each, the
+// lines and the count. The fast search may only make fewer calls.
+struct Comparison {
+    int plus_after_search = 0;
+    int plus_after_reduction = 0;
+    std::uint64_t calls = 0;
+    std::uint64_t plain_calls = 0;
+};
+
+::testing::AssertionResult same_as_plain(const GraphStore& g, reference::Circuits& ref, Comparison& c) {
+    const int n = g.Nb_Sommets;
     CircuitTables& t = tables();
-    int filled = 0;
-    int search_full = 0;
-    for (int trial = 0; trial < 1000; ++trial) {
-        const int n = trial < 600 ? 1 + trial % 8 : 9 + trial % 3;
-        const double density = trial < 600 ? 0.1 + 0.1 * (trial % 6) : 0.3 + 0.05 * (trial % 4);
-        const GraphStore g = random_graph(rng, n, density, trial % 3 == 0);
-        CircuitOutcome out;
-        ASSERT_TRUE(search_circuits(t, g, out));
-        ref.search(g);
-        ASSERT_EQ(as_text(records(t.Res_Temp, t.Nb_Res_Temp, n)), as_text(records(*ref.Res_Temp, ref.Nb_Res_Temp, n)))
-            << describe(g);
-        ASSERT_EQ(out.calls, ref.calls) << describe(g);
-        ASSERT_EQ(out.incomplete, ref.incomplete) << "after the search; " << describe(g);
-        search_full += out.incomplete;
-        reduce_circuits(t, g, out);
-        ref.reduce();
-        ASSERT_EQ(as_text(records(t.Tab_Circuits, t.Nb_Tab_Circuits, n)),
-                  as_text(records(*ref.Tab_Circuits, ref.Nb_Tab_Circuits, n)))
-            << describe(g);
-        ASSERT_EQ(out.incomplete, ref.incomplete) << describe(g);
-        filled += out.incomplete;
-    }
-    // The capacity mend was exercised, in the search and in the reduction.
-    EXPECT_GT(search_full, 10);
-    EXPECT_GT(filled, search_full);
+    CircuitOutcome out;
+    if (!search_circuits(t, g, out)) return ::testing::AssertionFailure() << "cancelled; " << describe(g);
+    ref.search(g);
+    const auto differ = [&](const char* what, const std::string& fast, const std::string& plain) {
+        return ::testing::AssertionFailure() << what << " differ; " << describe(g) << "\nfast:\n"
+                                             << fast << "plain:\n"
+                                             << plain;
+    };
+    if (const std::string a = as_text(records(t.Res_Temp, t.Nb_Res_Temp, n)),
+        b = as_text(records(*ref.Res_Temp, ref.Nb_Res_Temp, n));
+        a != b)
+        return differ("records after the search", a, b);
+    if (out.incomplete != ref.incomplete) return differ("\"+\" after the search", "", "");
+    if (out.calls > ref.calls)
+        return ::testing::AssertionFailure() << out.calls << " calls, " << ref.calls << " plain; " << describe(g);
+    c.plus_after_search += out.incomplete;
+    c.calls += out.calls;
+    c.plain_calls += ref.calls;
+
+    reduce_circuits(t, g, out);
+    ref.reduce();
+    if (const std::string a = as_text(records(t.Tab_Circuits, t.Nb_Tab_Circuits, n)),
+        b = as_text(records(*ref.Tab_Circuits, ref.Nb_Tab_Circuits, n));
+        a != b)
+        return differ("records after the reduction", a, b);
+    if (out.incomplete != ref.incomplete) return differ("\"+\" after the reduction", "", "");
+    c.plus_after_reduction += out.incomplete;
+
+    static CircuitState st;
+    const CircuitsDisplay d = analyse_circuits(st, g);
+    ref.build_lines();
+    if (st.Liste_Circuits != ref.Liste_Circuits) return differ("lines", "", "");
+    const std::string count = std::to_string(ref.Liste_Circuits.size()) + (ref.incomplete ? "+" : "");
+    if (d.Label33 != count) return differ("counts", d.Label33, count);
+    return ::testing::AssertionSuccess();
 }
 
-// A circuit exists when some vertex reaches itself: the closure of the arcs.
+// Graphs from tiny to dense enough to fill vertices, smallest first, so that
+// the first failure is on the smallest graph. The plain analysis takes up to
+// a tenth of a second on 14 vertices: there are fewer large graphs.
+TEST(Circuits, SameRecordsLinesAndCountAsThePlainAnalysisOnRandomGraphs) {
+    const int graphs_of_size[15] = {0, 850, 850, 850, 850, 850, 850, 850, 850, 850, 800, 700, 480, 250, 120};
+    std::mt19937 rng(20240601);
+    auto ref = std::make_unique<reference::Circuits>();
+    Comparison c;
+    for (int n = 1; n <= 14; ++n)
+        for (int k = 0; k < scaled(graphs_of_size[n]); ++k) {
+            const GraphStore g = random_graph(rng, n, 0.05 + 0.05 * (k % 18), k % 3 == 0);
+            // Step 3 clears six megabytes of elements past the records'
+            // counts, which nothing reads: skipped, it would take most of the
+            // time.
+            ref->Deja_Analyse = false;
+            ASSERT_TRUE(same_as_plain(g, *ref, c));
+        }
+    // The capacity rule was exercised, in the search and in the reduction,
+    // and the search skipped work.
+    EXPECT_GT(c.plus_after_search, 10);
+    EXPECT_GT(c.plus_after_reduction, c.plus_after_search);
+    EXPECT_LT(c.calls, c.plain_calls / 2);
+}
+
+// Every benchmark family, at sizes the plain analysis takes well under a
+// second for.
+TEST(Circuits, SameRecordsLinesAndCountAsThePlainAnalysisOnEveryFamily) {
+    const std::map<std::string, std::vector<int>> sizes = {
+        {"acyclic", {1, 2, 16, 20}},
+        {"acyclic_back", {2, 3, 16, 20}},
+        {"ring2", {3, 4, 20, 22}},
+        {"random10", {20, 24}},
+        {"random30", {12, 14}},
+        {"random50", {12, 14}},
+        {"complete", {1, 2, 3, 99}},
+        {"ring_into_clique", {7, 12, 18}},
+        {"ring_through_clique", {7, 12, 18}},
+        {"ring_through_clique_twice", {8, 12, 18}},
+        {"ring_through_clique_midway", {9, 14, 20}},
+    };
+    auto ref = std::make_unique<reference::Circuits>();
+    Comparison c;
+    for (const Family& f : circuit_families()) {
+        ASSERT_TRUE(sizes.count(f.name)) << f.name;
+        for (const int n : sizes.at(f.name)) {
+            SCOPED_TRACE(std::string(f.name) + "/" + std::to_string(n));
+            EXPECT_TRUE(same_as_plain(f.build(n), *ref, c));
+        }
+    }
+}
+
+// A circuit exists when some vertex reaches itself.
 bool has_circuit(const GraphStore& g) {
-    const int n = g.Nb_Sommets;
-    std::vector<std::vector<bool>> r(n + 1, std::vector<bool>(n + 1));
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) r[i][j] = g.Mat_Adj[i][j] == 1;
-    for (int k = 1; k <= n; ++k)
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (r[i][k] && r[k][j]) r[i][j] = true;
-    for (int v = 1; v <= n; ++v)
-        if (r[v][v]) return true;
+    const auto reach = transitive_closure(g);
+    for (int v = 1; v <= g.Nb_Sommets; ++v)
+        if (reach[v][v]) return true;
     return false;
 }
 
@@ -370,14 +438,25 @@ TEST(Circuits, ACancelledSearchStopsAndLeavesTheStateAsItWas) {
     analyse_circuits(st, small);
     const CircuitTables* before_line = &st.tables();
 
-    // Far too long to end by itself: it must see the cancel.
-    const GraphStore huge = acyclic_plus_back_arc(60);
+    // The longest search found: it walks every path of the ring from vertex 1.
+    const GraphStore hard = ring_through_clique_midway(60);
     SearchControl control;
     CircuitOutcome out;
     bool finished = true;
-    std::thread worker([&] { finished = find_circuits(*st.spare, huge, out, &control); });
-    while (control.calls.load() == 0) std::this_thread::yield();
+    std::atomic<bool> ended{false};
+    std::thread worker([&] {
+        finished = find_circuits(*st.spare, hard, out, &control);
+        ended = true;
+    });
+    while (control.calls.load() < 1000000) std::this_thread::yield();
     control.cancel = true;
+    // A guard against a search that never stops, not a time limit: how soon
+    // a cancel takes effect is measured by the cancel benchmark.
+    for (int k = 0; k < 1000 && !ended; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!ended) {
+        std::fprintf(stderr, "the cancelled search still runs after 10 s\n");
+        std::abort();
+    }
     worker.join();
     EXPECT_FALSE(finished);
     EXPECT_EQ(control.start_vertex.load(), 1);

@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "analysis/analysis_state.h"
+#include "tests/support/circuit_families.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form2.h"
 #include "windows/f_analyse.h"
@@ -16,14 +17,13 @@ namespace {
 
 class CircuitsTabTest : public WindowTest {
 protected:
-    // The complete acyclic digraph plus n -> 1: far too many paths to end.
+    // The longest search found (see ring_through_clique_midway): its first
+    // start alone lasts long after the search is cancelled.
     void endless_graph() {
         GraphStore& g = nav->store();
-        g.Nb_Sommets = 40;
-        g.Mat_Adj = {};
-        for (int i = 1; i <= 40; ++i)
-            for (int j = i + 1; j <= 40; ++j) g.Mat_Adj[i][j] = 1;
-        g.Mat_Adj[40][1] = 1;
+        const GraphStore hard = ring_through_clique_midway(40);
+        g.Nb_Sommets = hard.Nb_Sommets;
+        g.Mat_Adj = hard.Mat_Adj;
     }
 
     f_analyse* open(int tab) { return open_analysis(tab); }
