@@ -30,6 +30,9 @@ const QSize kSmallest(480, 360);
 PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), layout_(layout) {
     setObjectName("PictureWindow");
     setAttribute(Qt::WA_DeleteOnClose);
+    // It shows the run's graph, it is no part of the run: the run ends when
+    // the last designed window closes, as it did (B-PICTURE-WINDOW).
+    setAttribute(Qt::WA_QuitOnClose, false);
     // Painted whole from its image: nothing to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle(QStringLiteral("Dessin du graphe..."));

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
@@ -118,6 +119,21 @@ TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
         find_window<PictureWindow>()->close();
         click(button(w, "b_revenir"));
     }
+}
+
+TEST_F(PictureWindowTest, TheRunEndsWithTheLastDesignedWindowThoughThePictureIsOpen) {
+    struct QuitPolicy {
+        QuitPolicy() { QApplication::setQuitOnLastWindowClosed(true); }
+        ~QuitPolicy() { QApplication::setQuitOnLastWindowClosed(false); }
+    } policy;
+    Form1* list = open_entry<Form1>("b_ok", 2);
+    ASSERT_NE(draw_from(list), nullptr);
+    QTimer::singleShot(0, list, [list] { list->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the run did not end with Form1";
 }
 
 TEST_F(PictureWindowTest, FollowsTheArcsOfForm1AndForm4) {
