@@ -13,8 +13,11 @@ class QWidget;
 namespace graphe {
 
 class Form2;
+class HierarchicalLayout;
 class MessageBoxes;
+class PictureWindow;
 class ProgressWindows;
+class f_analyse;
 class f_matrice;
 
 // Owns what lives for the whole run (the graph store, the analysis window's
@@ -39,7 +42,13 @@ public:
     Form2* show_menu();
     // "Rem&plir la matrice": one editor at a time, shown again when open.
     f_matrice* show_value_editor();
+    // "Dessiner le graphe": one picture at a time, shown again and raised
+    // when open. It follows the store and the analysis window's answers.
+    PictureWindow* show_picture();
     bool quit_requested() const { return quit_requested_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Form2* new_menu();
@@ -54,6 +63,11 @@ private:
     void return_to_menu(QWidget* window);
     // "&Quitter" answered Yes: every window goes and the run ends.
     void quit_now();
+    // The store or the answers shown changed: the picture is drawn again
+    // once the handler that changed them has ended, however many changes it
+    // made (B-PICTURE-WINDOW).
+    void picture_changed();
+    void draw_picture();
 
     MessageBoxes& boxes_;
     ProgressWindows& progress_;
@@ -61,6 +75,11 @@ private:
     std::unique_ptr<AnalysisState> analysis_;
     ValueEditorState value_editor_;
     QPointer<f_matrice> editor_;
+    QPointer<f_analyse> analysis_window_;
+    QPointer<PictureWindow> picture_;
+    bool picture_pending_ = false;
+    // Graphviz's dot, one for the run (B-DOT-CIRCUITS).
+    std::unique_ptr<HierarchicalLayout> layout_;
     bool quit_requested_ = false;
 };
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/*.png): the program built by
 # scripts/setup.sh, run on a virtual X display under openbox and driven by the
-# keyboard alone, as a user without a mouse would. Two runs of 4 vertices:
-# the arcs 1->2, 2->3, 3->1, 3->4 (a circuit) for the entry windows and the
-# first tabs, then 1->2, 1->3, 2->3, 2->4, 3->4 (no circuit) for the levels,
-# the value editor and the maximum path.
+# keyboard alone, as a user without a mouse would. Three runs of 4 vertices:
+# the arcs 1->2, 2->3, 3->1, 3->4 (a circuit) for the entry windows, the
+# first tabs and the picture of the graph; then 1->2, 1->3, 2->3, 2->4, 3->4
+# (no circuit) for the levels, the value editor and the maximum path; then
+# 1->2, 1->3, 2->4, 3->4 valued 3, 1, 1, 3 for the picture of its two best
+# paths from 1 to 4.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default docs/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,6 +82,11 @@ shot "$menu" menu
 keys alt+l  # "Par &Liste"
 form1=$(window "Remplissage...")
 successors 2 3 "1 4" ""
+keys ctrl+d  # "Dessiner le graphe"
+picture=$(window "Dessin du graphe...")
+shot "$picture" picture-typical-run
+keys Escape
+xdotool windowactivate --sync "$form1"
 keys alt+p alt+p  # back to vertex 3: successors 1 and 4, predecessor 2
 shot "$form1" Form1
 keys alt+r  # "<---   &Retour"
@@ -144,6 +151,45 @@ keys Tab
 typed 4
 keys alt+m  # "Chemin &MAX"
 shot "$analyse" f_analyse-max-path
+keys alt+r
+window "Menu..." >/dev/null
+keys alt+q alt+o  # "&Quitter", "&Oui"
+wait "${pids[-1]}" || true
+
+start
+window "Menu..." >/dev/null
+typed 4
+keys alt+l
+window "Remplissage..." >/dev/null
+successors "2 3" 4 4
+keys alt+r
+window "Menu..." >/dev/null
+keys alt+n
+analyse=$(window "Analyse...")
+keys Tab Right Right Right
+keys alt+a  # "&Afficher les niveaux": { 1 }, { 2 - 3 }, { 4 }
+keys Right
+keys alt+p  # "Rem&plir la matrice"
+window "Remplissage de la matrice..." >/dev/null
+# From the first cell, each value typed on its cell and stored by Enter.
+keys ctrl+Home Right
+typed 3
+keys Return Right
+typed 1
+keys Return Down Right
+typed 1
+keys Return Down
+typed 3
+keys Return alt+r
+xdotool windowactivate --sync "$analyse"
+sleep 0.3
+keys Tab
+typed 1
+keys Tab
+typed 4
+keys alt+m ctrl+d  # "Chemin &MAX", then "Dessiner le graphe"
+picture=$(window "Dessin du graphe...")
+shot "$picture" picture-max-path
 
 # The icon as desktops show it, at 48 and 256 pixels, on a light and on a
 # dark background.

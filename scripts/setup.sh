@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgraphviz-dev)
+build_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgl-dev libgraphviz-dev)
 # Read at run time: the captions' font and Qt's French texts.
 run_packages=(fonts-liberation2 qt6-translations-l10n)
 test_packages=(libgtest-dev libbenchmark-dev

@@ -1,5 +1,6 @@
 #include "windows/Form1.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include "entry/successor_list.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/picture_entry.h"
 
 namespace graphe {
 
@@ -46,6 +48,7 @@ Form1::Form1(GraphStore& store, MessageBoxes& boxes) : QWidget(nullptr), store_(
     connect(b_annul, &QPushButton::clicked, this, &Form1::b_annul_Click);
     connect(b_revenir, &QPushButton::clicked, this, &Form1::b_revenir_Click);
     Text1->installEventFilter(this);
+    connect(add_picture_entry(this), &QAction::triggered, this, &Form1::requestPicture);
 
     Form_Load();
 }
@@ -94,6 +97,7 @@ void Form1::b_confirm_Click() {
     show_view(*out.view);
     Text1->clear();
     Text1->setEnabled(false);
+    emit storeChanged();
 }
 
 void Form1::b_annul_Click() { set_adding(false); }

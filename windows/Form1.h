@@ -21,6 +21,10 @@ public:
 
 signals:
     void requestMenu();
+    // "Dessiner le graphe".
+    void requestPicture();
+    // An arc was added to the store.
+    void storeChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

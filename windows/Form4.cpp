@@ -1,5 +1,6 @@
 #include "windows/Form4.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include "entry/adjacency_matrix.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/matrix_grid.h"
+#include "windows/toolkit/picture_entry.h"
 
 namespace graphe {
 namespace {
@@ -40,6 +42,7 @@ Form4::Form4(GraphStore& store) : QWidget(nullptr), store_(store) {
     connect(Matrice, &MatrixGrid::cellClicked, this, &Form4::Matrice_Click);
     connect(b_revenir, &QPushButton::clicked, this, &Form4::b_revenir_Click);
     Matrice->installEventFilter(this);
+    connect(add_picture_entry(this), &QAction::triggered, this, &Form4::requestPicture);
     Form_Load();
 }
 
@@ -54,8 +57,10 @@ void Form4::Form_Load() {
 void Form4::Matrice_Click() {
     const int row = Matrice->Row();
     const int col = Matrice->Col();
-    if (auto look = toggle_arc(store_, row, col, utf8(Matrice->cell_text(row, col))))
+    if (auto look = toggle_arc(store_, row, col, utf8(Matrice->cell_text(row, col)))) {
         Matrice->show_cell(row, col, *look);
+        emit storeChanged();
+    }
 }
 
 bool Form4::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,10 @@ public:
 
 signals:
     void requestMenu();
+    // "Dessiner le graphe".
+    void requestPicture();
+    // An arc was added or removed.
+    void storeChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "windows/f_analyse.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -8,20 +9,25 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
 #include "analysis/analysis_state.h"
+#include "analysis/graph_picture.h"
 #include "analysis/path_test.h"
 #include "analysis/properties.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/picture_entry.h"
 
 namespace graphe {
 namespace {
@@ -215,6 +221,11 @@ void f_analyse::build_controls() {
     connect(b_minimum, &QPushButton::clicked, this, &f_analyse::b_minimum_Click);
     for (QLineEdit* box : {Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text17, Text18})
         box->installEventFilter(this);
+
+    connect(add_picture_entry(this), &QAction::triggered, this, &f_analyse::requestPicture);
+    for (QLabel* row : {Label27, Label28, Label29, Label30, Label31, Label32}) row->installEventFilter(this);
+    for (QLineEdit* path : {Text19, Text20, Text21})
+        connect(path, &QLineEdit::textChanged, this, &f_analyse::answersChanged);
 }
 
 // Every field is read with the label that introduces it, or a name where no
@@ -276,8 +287,51 @@ bool f_analyse::check_box_entry(int k) {
     return true;
 }
 
+ShownResults f_analyse::shown_results() const {
+    ShownResults shown;
+    const QLabel* const rows[6] = {Label27, Label28, Label29, Label30, Label31, Label32};
+    const int row =
+        hovered_circuit_ >= 0 && !rows[hovered_circuit_]->text().isEmpty() ? hovered_circuit_ : selected_circuit_;
+    if (row >= 0) shown.circuit = utf8(rows[row]->text());
+    const QLineEdit* const paths[3] = {Text19, Text20, Text21};
+    for (int p = 0; p < 3; ++p) shown.paths[p] = utf8(paths[p]->text());
+    return shown;
+}
+
+void f_analyse::circuit_rows_changed() {
+    selected_circuit_ = -1;
+    emit answersChanged();
+}
+
+// The rows are disabled labels, which take no clicks: a click is seen here,
+// before it goes on past the label as it did.
+void f_analyse::follow_circuit_rows(QObject* watched, QEvent* event) {
+    QLabel* const rows[6] = {Label27, Label28, Label29, Label30, Label31, Label32};
+    const auto found = std::find(std::begin(rows), std::end(rows), watched);
+    if (found == std::end(rows)) return;
+    const int row = static_cast<int>(found - std::begin(rows));
+    switch (event->type()) {
+        case QEvent::Enter:
+            hovered_circuit_ = row;
+            break;
+        case QEvent::Leave:
+            if (hovered_circuit_ != row) return;
+            hovered_circuit_ = -1;
+            break;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return;
+            // A second click on the selected row lets it go.
+            selected_circuit_ = selected_circuit_ == row || rows[row]->text().isEmpty() ? -1 : row;
+            break;
+        default:
+            return;
+    }
+    emit answersChanged();
+}
+
 bool f_analyse::eventFilter(QObject* watched, QEvent* event) {
     if (drop_spent_press(watched, event)) return true;
+    follow_circuit_rows(watched, event);
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (watched == Text17) Text17_LostFocus(reason);

@@ -16,6 +16,7 @@ class ProgressWindows;
 struct AnalysisState;
 struct GraphStore;
 enum class PathGoal;
+struct ShownResults;
 
 // The analysis window: five tabs, one per exercise. Its controls are made
 // anew at each opening; its state variables live in the application's
@@ -29,6 +30,11 @@ class f_analyse : public QWidget {
 public:
     f_analyse(GraphStore& store, AnalysisState& state, MessageBoxes& boxes, ProgressWindows& progress);
 
+    // The circuit line under the mouse, else the one selected on the
+    // circuits tab, and the paths of Text19 ... Text21, as shown
+    // (B-PICTURE-CIRCUIT-ROWS).
+    ShownResults shown_results() const;
+
 signals:
     void requestMenu();
     // "Rem&plir la matrice".
@@ -36,6 +42,11 @@ signals:
     // The paths are about to read Mat_Val: a value still in the editor's box
     // must be in it first.
     void aboutToReadValues();
+    // "Dessiner le graphe".
+    void requestPicture();
+    // What the picture of the graph shows from this window changed: the
+    // level table, the circuit under the mouse or selected, the paths.
+    void answersChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +80,10 @@ private:
     bool drop_spent_press(QObject* watched, QEvent* event);
     // "Chemin &MAX" and "Chemin MI&N": the paths, or the warning.
     void show_value_paths(PathGoal goal);
+    // The circuit rows show other lines, or none: no row is selected.
+    void circuit_rows_changed();
+    // Hover and clicks on the circuit rows.
+    void follow_circuit_rows(QObject* watched, QEvent* event);
 
     GraphStore& store_;
     AnalysisState& state_;
@@ -81,6 +96,9 @@ private:
     // The control clicked away from a field whose warning the click brought
     // up, until its press comes.
     QPointer<QWidget> spent_press_;
+    // Rows of the circuits tab, 0 for Label27 ... 5 for Label32; -1: none.
+    int hovered_circuit_ = -1;
+    int selected_circuit_ = -1;
 
     QPushButton* b_revenir;
     QTabWidget* SSTab1;

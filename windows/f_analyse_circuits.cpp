@@ -48,6 +48,7 @@ bool f_analyse::run_circuit_analysis() {
     Label33->setText(qs(d.Label33));
     QLabel* const rows[6] = {Label27, Label28, Label29, Label30, Label31, Label32};
     show_page(d.page, rows, b_autre);
+    circuit_rows_changed();
     return true;
 }
 
@@ -56,6 +57,7 @@ void f_analyse::b_analyse_Click() { run_circuit_analysis(); }
 void f_analyse::b_autre_Click() {
     QLabel* const rows[6] = {Label27, Label28, Label29, Label30, Label31, Label32};
     show_page(next_circuit_page(state_.circuits), rows, b_autre);
+    circuit_rows_changed();
 }
 
 namespace {
@@ -76,12 +78,14 @@ void f_analyse::b_afficher_niveau_Click() {
             l->setText("");
             l->setToolTip("");  // else an empty row still shows the circuit it lost
         }
+        circuit_rows_changed();
     }
     if (const MaybeMessage question = circuits_question(state_.circuits))
         if (boxes_.show(this, *question) != Answer::Yes) return;
     QLabel* const titles[6] = {Label35, Label36, Label37, Label38, Label39, Label40};
     QLineEdit* const boxes[6] = {Text11, Text12, Text13, Text14, Text15, Text16};
     show_levels(compute_levels(state_.levels, g), titles, boxes, b_autre_niveau);
+    emit answersChanged();  // the picture stands by levels now
 }
 
 void f_analyse::b_autre_niveau_Click() {

@@ -86,6 +86,7 @@ void f_matrice::commit_typed_value() { show_commit(graphe::commit_typed_value(st
 void f_matrice::show_commit(const ValueClick& commit) {
     if (commit.committed) Matrice->show_cell(commit.committed->row, commit.committed->col, commit.committed->look);
     if (commit.empty_box) Text1->clear();
+    if (commit.committed) emit storeChanged();
 }
 
 // However the editor closes, "<---   &Retour       " or the title bar's
@@ -187,6 +188,7 @@ void f_matrice::b_r_a_z_Click() {
     // grow or shrink it at every reset (at 11 vertices one reset leaves this
     // button outside the window).
     fill_grid();
+    emit storeChanged();
 }
 
 void f_matrice::b_menu_Click() { close(); }

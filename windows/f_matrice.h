@@ -28,6 +28,10 @@ public:
     // and when the editor closes. No typed value is dropped.
     void commit_typed_value();
 
+signals:
+    // A value was stored in Mat_Val, or the values reset.
+    void storeChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

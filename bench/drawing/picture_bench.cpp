@@ -1,20 +1,23 @@
 // The picture of the graph: the layout and highlighting of the core
 // ("picture/..."), then that and a first paint with QPainter onto a QImage of
-// 1000 x 800 pixels ("paint/..."), as the drawing window's first show costs.
-// Every case is to stay well under 200 ms. "dot/..." times Graphviz alone on
-// random graphs around the density where the core stops asking it.
+// 1000 x 800 pixels ("paint/..."), then the drawing window itself opened at
+// that size and painted once on the offscreen platform ("window/..."), as a
+// user's Ctrl+D costs. Every case is to stay under 200 ms. "dot_alone/..."
+// times Graphviz alone on random graphs around the density where the core
+// stops asking it.
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <random>
 
 #include "analysis/graph_picture.h"
 #include "analysis/levels.h"
-#include "bench/drawing/picture_painter.h"
 #include "drawing/graphviz_layout.h"
 #include "tests/support/graph_builders.h"
+#include "windows/picture_window.h"
+#include "windows/toolkit/picture_painter.h"
 
 namespace graphe {
 namespace {
@@ -113,6 +116,19 @@ void paint(benchmark::State& state) {
 }
 BENCHMARK(paint)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
+void window(benchmark::State& state) {
+    const Case c = make_case(static_cast<int>(state.range(0)));
+    state.SetLabel(kCaseNames[state.range(0)]);
+    for (auto _ : state) {
+        PictureWindow w(&dot());
+        w.draw(c.g, c.levels, c.shown);
+        w.resize(1000, 800);
+        w.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(window)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
 // Graphviz alone, n vertices and about `arcs` arcs drawn at random.
 void dot_alone(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -135,9 +151,9 @@ BENCHMARK(dot_alone)->ArgsProduct({{30, 60, 99}, {100, 150, 200, 250, 300, 400}}
 }  // namespace graphe
 
 int main(int argc, char** argv) {
-    // Fonts need a GUI application; no display is needed.
+    // Fonts and windows need an application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

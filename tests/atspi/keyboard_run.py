@@ -6,7 +6,8 @@ whole graph and its values by the keyboard alone (keys sent by xdotool to the
 X display), and checks every result through AT-SPI: the typical run's arcs in
 "Remplissage...", arcs toggled with the arrows and Space in the matrix, the
 values of Part 3.7's example typed with arrows, digits and Enter in the value
-editor, the levels, then "Chemin &MAX" giving the two best paths.
+editor, the levels, then "Chemin &MAX" giving the two best paths, and the
+picture of the graph opened by Ctrl+D, read in words, closed by Escape.
 
 Run by run.sh, which gives it a display and a D-Bus session of its own.
 Usage: keyboard_run.py PROGRAM
@@ -264,6 +265,15 @@ def main(program):
         expect("path 3", lambda: text(find(analyse, "text", "Chemin 3")), "")
         expect("the values", lambda: cells(values),
                [["0", "3", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "3"], ["0", "0", "0", "0"]])
+
+        # The picture: the graph and its two paths in words.
+        keys("ctrl+d")
+        picture = run.window("Dessin du graphe...")
+        expect("the picture in words", lambda: picture.description,
+               "4 sommets, 4 arcs : 1 vers 2 (valeur 3), 1 vers 3 (valeur 1), 2 vers 4 (valeur 1), "
+               "3 vers 4 (valeur 3). Chemin 1 : 1 vers 2 vers 4. Chemin 2 : 1 vers 3 vers 4.")
+        keys("Escape")
+        run.gone("Dessin du graphe...")
     finally:
         run.end()
     print("the keyboard run passed")

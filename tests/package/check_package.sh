@@ -36,8 +36,10 @@ dpkg-deb --info "$deb"
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "wrong version"
 depends=$(dpkg-deb --field "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-# The first two are read at run time; the others come from the binary.
-for dep in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+# The first two are read at run time; the others come from the binary (Qt Svg
+# for the picture copied as SVG, Graphviz's dot and its plugins for its layout).
+for dep in fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libgvc6 libcgraph6 \
+    libstdc++6 libc6; do
     grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done
 dpkg-deb --field "$deb" Description | grep -q "graphes orientés" || fail "the description is not the French one"

@@ -1,4 +1,4 @@
-#include "bench/drawing/picture_painter.h"
+#include "windows/toolkit/picture_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,0 +1,317 @@
+#include "windows/picture_window.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
+#include "tests/support/window_test_support.h"
+#include "windows/Form1.h"
+#include "windows/Form2.h"
+#include "windows/Form4.h"
+#include "windows/f_analyse.h"
+#include "windows/f_matrice.h"
+
+namespace graphe::testing {
+namespace {
+
+using Steps = std::vector<std::pair<int, int>>;
+
+class PictureWindowTest : public WindowTest {
+protected:
+    // Form1 ("b_ok") or Form4 ("b_matrice") through the menu, n typed in it.
+    template <class W>
+    W* open_entry(const char* menu_button, int n) {
+        Form2* menu = find_window<Form2>();
+        if (!menu) menu = nav->show_menu();
+        if (field(menu, "Text1")->isEnabled()) field(menu, "Text1")->setText(QString::number(n));
+        click(button(menu, menu_button));
+        return find_window<W>();
+    }
+
+    // Ctrl+D in window w, as the user presses it there.
+    PictureWindow* draw_from(QWidget* w) {
+        activate(w);
+        press(Qt::Key_D, Qt::ControlModifier);
+        QApplication::processEvents();
+        return find_window<PictureWindow>();
+    }
+
+    // The context menu the user opens on control c, or nullptr.
+    static QMenu* context_menu_on(QWidget* c) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, c->rect().center(), c->mapToGlobal(c->rect().center()));
+        QApplication::sendEvent(c, &event);
+        QApplication::processEvents();
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    static std::vector<std::string> entries(const QMenu* menu) {
+        std::vector<std::string> out;
+        for (const QAction* a : menu->actions()) out.push_back(utf8(a->text()));
+        return out;
+    }
+
+    static std::string description(PictureWindow* p) {
+        return utf8(QAccessible::queryAccessibleInterface(p)->text(QAccessible::Description));
+    }
+
+    static std::vector<std::string> legend(const PictureWindow* p) {
+        std::vector<std::string> out;
+        for (const LegendEntry& e : p->picture().legend) out.push_back(e.text);
+        return out;
+    }
+
+    static Steps arcs(const PictureWindow* p, int legend_entry = -1) {
+        Steps out;
+        for (const ArcStroke& a : p->picture().arcs)
+            if (a.legend_entry == legend_entry) out.emplace_back(a.from, a.to);
+        return out;
+    }
+
+    static std::vector<std::string> values(const PictureWindow* p) {
+        std::vector<std::string> out;
+        for (const Caption& c : p->picture().values)
+            out.push_back(std::to_string(c.from) + "->" + std::to_string(c.to) + ": " + c.text);
+        return out;
+    }
+};
+
+TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
+    struct Case {
+        const char* window;
+        std::function<QWidget*()> open;
+        const char* control;  // one without a menu of its own
+    };
+    const Case cases[] = {
+        {"Form1", [&] { return static_cast<QWidget*>(open_entry<Form1>("b_ok", 4)); }, "b_n_sv"},
+        {"Form4", [&] { return static_cast<QWidget*>(open_entry<Form4>("b_matrice", 4)); }, "b_revenir"},
+        {"f_analyse", [&] { return static_cast<QWidget*>(open_analysis(2)); }, "Label27"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget* w = c.open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), c.window);
+        ASSERT_EQ(find_window<PictureWindow>(), nullptr);
+
+        PictureWindow* p = draw_from(w);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->windowTitle(), "Dessin du graphe...");
+        EXPECT_EQ(p->picture().vertices.size(), 4u);
+        EXPECT_EQ(draw_from(w), p) << "Ctrl+D again shows the same window";
+        int pictures = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) pictures += qobject_cast<PictureWindow*>(top) != nullptr;
+        EXPECT_EQ(pictures, 1);
+        activate(p);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(find_window<PictureWindow>(), nullptr) << "Escape closes it";
+
+        QMenu* menu = context_menu_on(control<QWidget>(w, c.control));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(entries(menu), std::vector<std::string>{"Dessiner le graphe"});
+        menu->actions().front()->trigger();
+        menu->close();
+        QApplication::processEvents();
+        ASSERT_NE(find_window<PictureWindow>(), nullptr);
+        find_window<PictureWindow>()->close();
+        click(button(w, "b_revenir"));
+    }
+}
+
+TEST_F(PictureWindowTest, TheRunEndsWithTheLastDesignedWindowThoughThePictureIsOpen) {
+    struct QuitPolicy {
+        QuitPolicy() { QApplication::setQuitOnLastWindowClosed(true); }
+        ~QuitPolicy() { QApplication::setQuitOnLastWindowClosed(false); }
+    } policy;
+    Form1* list = open_entry<Form1>("b_ok", 2);
+    ASSERT_NE(draw_from(list), nullptr);
+    QTimer::singleShot(0, list, [list] { list->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the run did not end with Form1";
+}
+
+TEST_F(PictureWindowTest, FollowsTheArcsOfForm1AndForm4) {
+    QWidget* list = open_entry<Form1>("b_ok", 3);
+    PictureWindow* p = draw_from(list);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(description(p), "3 sommets, aucun arc.");
+
+    click(button(list, "b_ajout_suiv"));
+    type(field(list, "Text1"), "2");
+    click(button(list, "b_confirm"));
+    EXPECT_EQ(arcs(p), (Steps{{1, 2}}));
+    EXPECT_EQ(description(p), "3 sommets, 1 arc : 1 vers 2.");
+    click(button(list, "b_ajout_suiv"));
+    type(field(list, "Text1"), "1");
+    click(button(list, "b_confirm"));
+    EXPECT_EQ(arcs(p), (Steps{{1, 1}, {1, 2}})) << "a loop";
+
+    click(button(list, "b_revenir"));
+    QWidget* matrix = open_entry<Form4>("b_matrice", 3);
+    ASSERT_EQ(find_window<PictureWindow>(), p) << "the picture stays open from window to window";
+    click_cell(grid_of(matrix), 2, 1);
+    click_cell(grid_of(matrix), 2, 3);
+    EXPECT_EQ(arcs(p), (Steps{{1, 1}, {1, 2}, {2, 1}, {2, 3}}));
+    click_cell(grid_of(matrix), 1, 2);
+    EXPECT_EQ(arcs(p), (Steps{{1, 1}, {2, 1}, {2, 3}}));
+    EXPECT_EQ(description(p), "3 sommets, 3 arcs : 1 vers 1, 2 vers 1 (valeur 1), 2 vers 3 (valeur 1).");
+}
+
+TEST_F(PictureWindowTest, FollowsTheValuesOfTheEditor) {
+    set_arcs(3, {{1, 2}, {2, 3}});
+    f_analyse* a = open_analysis(4);
+    PictureWindow* p = draw_from(a);
+    ASSERT_NE(p, nullptr);
+    click(button(a, "b_remplire"));
+    f_matrice* e = find_window<f_matrice>();
+    ASSERT_NE(e, nullptr);
+
+    click_cell(grid_of(e), 1, 2);
+    QTest::keyClicks(field(e, "Text1"), "7");
+    EXPECT_EQ(values(p), std::vector<std::string>{}) << "not before it is committed";
+    click_cell(grid_of(e), 2, 3);
+    EXPECT_EQ(values(p), std::vector<std::string>{"1->2: 7"});
+    EXPECT_EQ(description(p), "3 sommets, 2 arcs : 1 vers 2 (valeur 7), 2 vers 3.");
+    QTest::keyClicks(field(e, "Text1"), "12");
+    click(button(e, "b_menu"));  // closing commits the value left in the box
+    EXPECT_EQ(values(p), (std::vector<std::string>{"1->2: 7", "2->3: 12"}));
+
+    click(button(a, "b_remplire"));
+    click(button(find_window<f_matrice>(), "b_r_a_z"));
+    EXPECT_EQ(values(p), (std::vector<std::string>{"1->2: 1", "2->3: 1"}));
+}
+
+TEST_F(PictureWindowTest, MarksTheCircuitUnderTheMouseOrSelected) {
+    set_arcs(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+    f_analyse* a = open_analysis(2);
+    PictureWindow* p = draw_from(a);
+    ASSERT_NE(p, nullptr);
+    activate(a);
+    click(button(a, "b_analyse"));
+    QLabel* first = label(a, "Label27");
+    ASSERT_EQ(first->text(), "1--->2--->3--->1");
+    EXPECT_EQ(legend(p), std::vector<std::string>{});
+
+    // The mouse over a control, then a click there.
+    auto move_to = [](QWidget* w) {
+        QTest::mouseMove(w);
+        QApplication::processEvents();
+    };
+    auto press_on = [](QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    QLabel* title = label(a, "Label26");
+    const std::vector<std::string> circuit{"Circuit : 1--->2--->3--->1"};
+    const std::vector<std::string> none;
+
+    move_to(first);
+    EXPECT_EQ(legend(p), circuit);
+    EXPECT_EQ(arcs(p, 0), (Steps{{1, 2}, {2, 3}, {3, 1}}));
+    EXPECT_EQ(description(p),
+              "4 sommets, 4 arcs : 1 vers 2, 2 vers 3, 3 vers 1, 3 vers 4. "
+              "Circuit : 1 vers 2 vers 3 vers 1.");
+    move_to(title);
+    EXPECT_EQ(legend(p), none);
+
+    press_on(first);
+    move_to(title);
+    EXPECT_EQ(legend(p), circuit) << "selected, it stays when the mouse leaves";
+    move_to(label(a, "Label28"));
+    EXPECT_EQ(legend(p), circuit) << "an empty row shows the selected circuit";
+    move_to(title);
+    press_on(first);
+    move_to(title);
+    EXPECT_EQ(legend(p), none) << "a second click lets it go";
+
+    press_on(first);
+    move_to(title);
+    click(button(a, "b_analyse"));
+    EXPECT_EQ(legend(p), none) << "a new list selects nothing";
+    EXPECT_EQ(first->text(), "1--->2--->3--->1") << "the rows are as designed";
+    EXPECT_FALSE(first->isEnabled());
+}
+
+TEST_F(PictureWindowTest, DrawsTheBestPathsOnTheLevels) {
+    set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
+    GraphStore& g = nav->store();
+    g.Mat_Val[1][2] = 3;
+    g.Mat_Val[1][3] = 1;
+    g.Mat_Val[2][4] = 1;
+    g.Mat_Val[3][4] = 3;
+    f_analyse* a = open_analysis(3);
+    PictureWindow* p = draw_from(a);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->picture().layout, LayoutKind::Hierarchical);
+    activate(a);
+    click(button(a, "b_afficher_niveau"));
+    EXPECT_EQ(p->picture().layout, LayoutKind::Levels);
+
+    tabs(a)->setCurrentIndex(4);
+    type(field(a, "Text17"), "1");
+    type(field(a, "Text18"), "4");
+    click(button(a, "b_maximum"));
+    EXPECT_EQ(legend(p), (std::vector<std::string>{"Chemin 1 : 1  ---> 2  ---> 4", "Chemin 2 : 1  ---> 3  ---> 4"}));
+    EXPECT_EQ(arcs(p, 0), (Steps{{1, 2}, {2, 4}}));
+    EXPECT_EQ(arcs(p, 1), (Steps{{1, 3}, {3, 4}}));
+    EXPECT_EQ(description(p),
+              "4 sommets, 4 arcs : 1 vers 2 (valeur 3), 1 vers 3 (valeur 1), 2 vers 4 (valeur 1), 3 vers 4 (valeur 3)."
+              " Chemin 1 : 1 vers 2 vers 4. Chemin 2 : 1 vers 3 vers 4.");
+
+    click(button(a, "b_revenir"));
+    EXPECT_EQ(legend(p), std::vector<std::string>{}) << "a closed window shows no answer";
+    EXPECT_EQ(p->picture().layout, LayoutKind::Levels) << "the level table outlives it";
+}
+
+TEST_F(PictureWindowTest, CopiesThePictureAsPngAndSvg) {
+    set_arcs(2, {{1, 2}});
+    PictureWindow* p = draw_from(open_entry<Form1>("b_ok", 2));
+    ASSERT_NE(p, nullptr);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    struct Way {
+        const char* name;
+        std::function<void()> copy;
+    };
+    const Way ways[] = {
+        {"Ctrl+C", [] { press(Qt::Key_C, Qt::ControlModifier); }},
+        {"the context menu by Shift+F10",
+         [] {
+             press(Qt::Key_F10, Qt::ShiftModifier);
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             ASSERT_EQ(entries(menu), std::vector<std::string>{"Copier l'image"});
+             menu->actions().front()->trigger();
+             menu->close();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        clipboard->clear();
+        activate(p);
+        way.copy();
+        QApplication::processEvents();
+        const QMimeData* data = clipboard->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_TRUE(data->hasImage());
+        const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+        ASSERT_FALSE(png.isNull());
+        EXPECT_EQ(png.size(), p->size() * p->devicePixelRatio());
+        bool vertex_fill = false;
+        for (int y = 0; y < png.height() && !vertex_fill; ++y)
+            for (int x = 0; x < png.width() && !vertex_fill; ++x)
+                vertex_fill = png.pixelColor(x, y) == QColor(192, 192, 255);
+        EXPECT_TRUE(vertex_fill) << "the vertices are painted";
+        const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
+        EXPECT_TRUE(svg.contains("<svg")) << utf8(svg.left(200));
+        EXPECT_TRUE(svg.contains("<title>Dessin du graphe...</title>"));
+    }
+}
+
+}  // namespace
+}  // namespace graphe::testing

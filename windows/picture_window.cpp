@@ -1,0 +1,141 @@
+#include "windows/picture_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgGenerator>
+#include <algorithm>
+
+#include "analysis/levels.h"
+#include "model/graph_store.h"
+#include "windows/toolkit/layout.h"
+#include "windows/toolkit/picture_entry.h"
+#include "windows/toolkit/picture_painter.h"
+
+namespace graphe {
+namespace {
+
+// Room for the legend's lines above the graph at its own size.
+constexpr int kLegendLine = 22;
+const QSize kSmallest(480, 360);
+
+}  // namespace
+
+PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), layout_(layout) {
+    setObjectName("PictureWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    // It shows the run's graph, it is no part of the run: the run ends when
+    // the last designed window closes, as it did (B-PICTURE-WINDOW).
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // Painted whole from its image: nothing to clear first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QStringLiteral("Dessin du graphe..."));
+    // It takes the keys itself, and a screen reader reads it on focus.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+    setMinimumSize(200, 150);
+    resize(kSmallest);
+
+    copy_ = new QAction(QStringLiteral("Copier l'image"), this);
+    copy_->setObjectName("copy_picture");
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setShortcutContext(Qt::WindowShortcut);
+    addAction(copy_);
+    connect(copy_, &QAction::triggered, this, &PictureWindow::copy_picture);
+}
+
+void PictureWindow::draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown) {
+    picture_ = draw_graph(g, levels, shown, layout_);
+    setAccessibleDescription(qs(picture_.description));
+    if (!sized_) {
+        // The first picture at its own size, within the screen.
+        sized_ = true;
+        const Box& b = picture_.bounds;
+        QSize wanted(static_cast<int>(b.width()) + 20,
+                     static_cast<int>(b.height()) + 20 + kLegendLine * static_cast<int>(picture_.legend.size()));
+        QSize room = screen() ? screen()->availableSize() * 0.8 : QSize(1024, 768);
+        room = room.expandedTo(kSmallest);
+        resize(wanted.expandedTo(kSmallest).boundedTo(room));
+    }
+    painted_ = QImage();
+    update();
+}
+
+const QImage& PictureWindow::painted() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (painted_.size() != pixels || painted_.devicePixelRatio() != ratio) {
+        painted_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        painted_.setDevicePixelRatio(ratio);
+        QPainter painter(&painted_);
+        paint_picture(painter, picture_, size());
+    }
+    return painted_;
+}
+
+void PictureWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), painted());
+}
+
+void PictureWindow::resizeEvent(QResizeEvent* event) {
+    painted_ = QImage();
+    QWidget::resizeEvent(event);
+}
+
+void PictureWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    // The menu key opens the context menu through the platform; Shift+F10
+    // is the other key users know for it.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        popup_menu(this, {copy_}, mapToGlobal(rect().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PictureWindow::contextMenuEvent(QContextMenuEvent* event) {
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center());
+    popup_menu(this, {copy_}, at);
+}
+
+QMimeData* PictureWindow::picture_data() {
+    auto* mime = new QMimeData;
+    const QImage& image = painted();
+    mime->setImageData(image);
+    QByteArray png;
+    QBuffer png_buffer(&png);
+    png_buffer.open(QIODevice::WriteOnly);
+    image.save(&png_buffer, "PNG");
+    mime->setData(QStringLiteral("image/png"), png);
+
+    QByteArray svg;
+    QBuffer svg_buffer(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg_buffer);
+    generator.setSize(size());
+    generator.setViewBox(QRect(QPoint(0, 0), size()));
+    generator.setTitle(windowTitle());
+    generator.setDescription(accessibleDescription());
+    {
+        QPainter painter(&generator);
+        paint_picture(painter, picture_, size());
+    }
+    mime->setData(QStringLiteral("image/svg+xml"), svg);
+    return mime;
+}
+
+// The program writes no file: the picture goes to the clipboard only
+// (B-PICTURE-COPY).
+void PictureWindow::copy_picture() { QGuiApplication::clipboard()->setMimeData(picture_data()); }
+
+}  // namespace graphe

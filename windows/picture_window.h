@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "analysis/graph_picture.h"
+
+class QAction;
+class QMimeData;
+
+namespace graphe {
+
+struct GraphStore;
+struct LevelState;
+
+// "Dessin du graphe...": the graph held now, with the answers the analysis
+// window shows drawn over it, scaled to the window. The core makes the
+// picture; this window paints it, copies it, and says it to screen readers.
+// Escape closes it, Ctrl+C or "Copier l'image" copies it (PNG and SVG).
+class PictureWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `layout` places the vertices when no level table fits (null: a circle).
+    explicit PictureWindow(HierarchicalLayout* layout);
+
+    void draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown);
+    const GraphPicture& picture() const { return picture_; }
+
+    // The picture as the clipboard receives it.
+    QMimeData* picture_data();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // The picture painted at the window's size, kept until the picture or
+    // the size changes: a dense graph takes a tenth of a second to paint,
+    // and a window passing over this one must not cost that.
+    const QImage& painted();
+    void copy_picture();
+
+    HierarchicalLayout* layout_;
+    GraphPicture picture_;
+    QImage painted_;
+    bool sized_ = false;
+    QAction* copy_;
+};
+
+}  // namespace graphe
