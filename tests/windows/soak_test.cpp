@@ -37,6 +37,7 @@
 #include "tests/support/test_scale.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
+#include "windows/picture_window.h"
 
 namespace graphe::testing {
 namespace {
@@ -121,7 +122,8 @@ std::string count_text(const Draws& d) {
 
 bool is_program_window(const QWidget* w) {
     return qobject_cast<const Form1*>(w) || qobject_cast<const Form2*>(w) || qobject_cast<const Form4*>(w) ||
-           qobject_cast<const f_analyse*>(w) || qobject_cast<const f_matrice*>(w);
+           qobject_cast<const f_analyse*>(w) || qobject_cast<const f_matrice*>(w) ||
+           qobject_cast<const PictureWindow*>(w);
 }
 
 std::vector<QWidget*> open_windows() {
@@ -191,8 +193,8 @@ struct Key {
     std::string name;
 };
 
-// Digits most, then signs and letters, moves, Tab, Enter, Escape, and the
-// access keys of the window's captions.
+// Digits most, then signs and letters, moves, Tab, Enter, Escape, the
+// picture's shortcuts, and the access keys of the window's captions.
 Key pick_key(const Draws& d, QWidget* window) {
     const int kind = static_cast<int>(d.r[2] % 100);
     if (kind < 30) {
@@ -221,6 +223,10 @@ Key pick_key(const Draws& d, QWidget* window) {
         return {moves[k], Qt::NoModifier, names[k]};
     }
     if (kind < 83) return {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"};
+    // The picture of the graph: opened from the entry and analysis windows,
+    // copied from its own.
+    if (kind < 86) return {Qt::Key_D, Qt::ControlModifier, "Ctrl+D"};
+    if (kind < 87) return {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"};
     // Alt and a letter: most often one that a button of the window
     // underlines, as often as the button is clicked.
     std::vector<QPushButton*> underlined;
