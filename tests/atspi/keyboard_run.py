@@ -5,7 +5,7 @@ Starts the real program, finds its windows and controls over AT-SPI, enters a
 whole graph and its values by the keyboard alone (keys sent by xdotool to the
 X display), and checks every result through AT-SPI: the typical run's arcs in
 "Remplissage...", arcs toggled with the arrows and Space in the matrix, the
-values of Part 3.7's example typed with arrows, digits and Enter in the value
+values of the best-path example (1->2 worth 3, 1->3 worth 1, 2->4 worth 1, 3->4 worth 3) typed with arrows, digits and Enter in the value
 editor, the levels, then "Chemin &MAX" giving the two best paths, and the
 picture of the graph opened by Ctrl+D, read in words, closed by Escape.
 
@@ -198,7 +198,7 @@ def main(program):
         keys("alt+m")
 
         # The matrix: the arcs read back, then toggled from the typical run to
-        # Part 3.7's example with the arrows and Space.
+        # the best-path example with the arrows and Space.
         form4 = run.window("Remplissage par matrice...")
         grid = control(form4, "the adjacency grid", "table", "Matrice d'adjacence")
         expect("Form4's headers", lambda: headers(grid), (["1", "2", "3", "4"], ["1", "2", "3", "4"]))

@@ -470,7 +470,7 @@ TEST_F(MatrixWindowTest, ClosingTheEditorCommitsTheTypedValue) {
 }
 
 // "Chemin &MAX" reads Mat_Val: the value typed last, still in the open
-// editor's box, is in it by then (Part 3.7's example).
+// editor's box, is in it by then (the best-path example's values).
 TEST_F(MatrixWindowTest, CheminMaxReadsTheValueStillInTheEditorsBox) {
     set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
     f_analyse* w = open_analysis(3);
