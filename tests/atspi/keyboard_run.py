@@ -5,8 +5,9 @@ Starts the real program, finds its windows and controls over AT-SPI, enters a
 whole graph and its values by the keyboard alone (keys sent by xdotool to the
 X display), and checks every result through AT-SPI: the typical run's arcs in
 "Remplissage...", arcs toggled with the arrows and Space in the matrix, the
-values of the best-path example (1->2 worth 3, 1->3 worth 1, 2->4 worth 1, 3->4 worth 3) typed with arrows, digits and Enter in the value
-editor, the levels, then "Chemin &MAX" giving the two best paths, and the
+values of the best-path example (1->2 worth 3, 1->3 worth 1, 2->4 worth 1,
+3->4 worth 3) typed with arrows, digits and Enter in the value editor, the
+levels, then "Chemin &MAX" giving the two best paths, and the
 picture of the graph opened by Ctrl+D, read in words, closed by Escape.
 
 Run by run.sh, which gives it a display and a D-Bus session of its own.
