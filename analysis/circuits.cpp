@@ -542,7 +542,7 @@ private:
         const Lookup f = find_stored(t_, v, k, first, n, static_cast<Int16>(v));
         if (f.number != 0) return;
         // A full vertex takes no more records: nothing is overwritten, and the
-        // count says the list is incomplete.
+        // count says the list is incomplete (B-CAPACITY).
         if (t_.Nb_Res_Temp[v] >= kCircuitCapacity) {
             turn_away();
             return;
@@ -674,7 +674,7 @@ void Optimiser_Circuit(CircuitTables& t, int n, CircuitOutcome& out) {
             if (f.number != 0) continue;  // m already held it: the copy is dropped
             if (full) {
                 // The moved circuit is lost rather than written past the
-                // vertex's last record.
+                // vertex's last record (B-CAPACITY).
                 out.incomplete = true;
                 continue;
             }

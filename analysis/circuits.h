@@ -79,7 +79,8 @@ struct CircuitOutcome {
 // The analysis window's circuit state. Its record tables are allocated once,
 // with it. There are two sets: the search fills the spare set, on a worker
 // thread when the window wants it, and only a search that runs to its end
-// swaps it in, so a cancelled search leaves the state as it was.
+// swaps it in, so a cancelled search leaves the state as it was
+// (B-CANCELLED-SEARCH).
 struct CircuitState {
     CircuitState();
 

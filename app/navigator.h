@@ -24,7 +24,8 @@ class f_matrice;
 // state, the value editor's state) and moves the user between windows: each
 // window asks by a signal, and this object answers it. Windows are top-level
 // and deleted when closed; Qt ends the run when the last one closes, so the
-// window that replaces another is always shown before that one goes.
+// window that replaces another is always shown before that one goes
+// (B-WINDOW-ORDER).
 class Navigator : public QObject {
     Q_OBJECT
 public:

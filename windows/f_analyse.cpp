@@ -54,7 +54,8 @@ QPoint page_origin(QTabWidget* tabs) {
 }
 
 // Result boxes are disabled so that nobody types in them, but they are there
-// to be read: their text stays dark rather than the style's faint grey.
+// to be read: their text stays dark rather than the style's faint grey
+// (B-READABLE-RESULTS).
 void keep_text_readable(QWidget* w) {
     QPalette p = w->palette();
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
@@ -273,7 +274,7 @@ void f_analyse::b_test_Click() {
 bool f_analyse::check_box_entry(int k) {
     // While the warning is up, the focus comes back to the box (the window
     // active again, a pending click): that is no new entry, and warning again
-    // would never end.
+    // would never end (B-PATH-BOX-ENTRY).
     if (checking_box_) return false;
     const QLineEdit* path[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
     const MaybeMessage warning = check_previous_box(store_, k, utf8(path[k - 2]->text()));

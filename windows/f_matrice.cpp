@@ -105,7 +105,8 @@ void f_matrice::place_text_box() {
                        px(kValueGrid.top) + MatrixGrid::measure_px(b.top - kValueGrid.top),
                        MatrixGrid::measure_px(b.width), MatrixGrid::measure_px(b.height));
     // A cell scrolled out of view takes its box along: else the box would
-    // float over the headers, the buttons or the window's edge.
+    // float over the headers, the buttons or the window's edge
+    // (B-VALUE-BOX-SCROLLED-AWAY).
     Text1->setVisible(box_shown_ && Matrice->cell_in_view(state_.Derniere_Ligne, state_.Derniere_Colonne));
 }
 
@@ -186,7 +187,7 @@ void f_matrice::b_r_a_z_Click() {
     reset_values(store_);
     // The window keeps the size its opening gave it: sizing it again would
     // grow or shrink it at every reset (at 11 vertices one reset leaves this
-    // button outside the window).
+    // button outside the window; B-VALUE-EDITOR-RESET-SIZE).
     fill_grid();
     emit storeChanged();
 }

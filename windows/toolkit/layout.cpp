@@ -87,7 +87,7 @@ QGroupBox* make_frame(QWidget* parent, const char* name, std::string_view captio
 
 // Some captions are long runs of dashes, wider in this font than in the one
 // the window was drawn for: the letters of such a caption close up until it
-// fits its label, not beyond what stays readable.
+// fits its label, not beyond what stays readable (B-DASH-CAPTIONS).
 void fit_caption(QLabel* label) {
     const int room = label->contentsRect().width();
     // Starts again from normal spacing: a label's caption may change.
