@@ -14,28 +14,13 @@ out=$(realpath -m "${1:-docs}")
 mkdir -p "$out"
 scripts/setup.sh screenshots
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. scripts/virtual_display.sh
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.2
-done
-export DISPLAY=":$(cat "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+start_xvfb 1280x1024 || { cat "$work/xvfb.log"; exit 1; }
+background openbox >"$work/openbox.log" 2>&1
 sleep 1
 start() {
-    QT_QPA_PLATFORM=xcb build/graphe >"$work/graphe.log" 2>&1 &
-    pids+=($!)
+    QT_QPA_PLATFORM=xcb background build/graphe >"$work/graphe.log" 2>&1
 }
 
 # The one visible window of that exact title, waited for.
@@ -122,7 +107,7 @@ window "Menu..." >/dev/null
 keys alt+q  # "&Quitter"
 window "Quitter" >/dev/null
 keys alt+o  # "&Oui"
-wait "${pids[-1]}" || true
+wait "${background_pids[-1]}" || true
 
 start
 window "Menu..." >/dev/null
@@ -154,7 +139,7 @@ shot "$analyse" f_analyse-max-path
 keys alt+r
 window "Menu..." >/dev/null
 keys alt+q alt+o  # "&Quitter", "&Oui"
-wait "${pids[-1]}" || true
+wait "${background_pids[-1]}" || true
 
 start
 window "Menu..." >/dev/null

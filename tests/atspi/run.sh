@@ -18,22 +18,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 77
 fi
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "atspi: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+. "$here/../../scripts/virtual_display.sh"
+start_xvfb 1280x1024 || { echo "atspi: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 # The session's messages about its own start are no result of the check.
 dbus-run-session -- /usr/bin/python3 "$here/keyboard_run.py" "$program" 2> >(grep -v -e "^dbus-daemon" -e "SpiRegistry daemon" -e "^X connection to" >&2)

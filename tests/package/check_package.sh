@@ -15,14 +15,7 @@ for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcl
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh test installs it)"
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../../scripts/virtual_display.sh"
 
 echo "== cpack -G DEB"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
@@ -69,28 +62,20 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 program="$root/usr/bin/graphe"
 echo "== $program, offscreen"
 # The menu window's accessible interface is made when the window shows.
-QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.accessibility.cache.debug=true" "$program" >"$work/offscreen.log" 2>&1 &
-pids+=($!)
+QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.accessibility.cache.debug=true" \
+    background "$program" >"$work/offscreen.log" 2>&1
 for _ in $(seq 50); do
     grep -q 'name="Menu..."' "$work/offscreen.log" && break
-    kill -0 "${pids[-1]}" 2>/dev/null || { cat "$work/offscreen.log"; fail "the program ended on the offscreen platform"; }
+    kill -0 "${background_pids[-1]}" 2>/dev/null || { cat "$work/offscreen.log"; fail "the program ended on the offscreen platform"; }
     sleep 0.2
 done
 grep -q 'name="Menu..."' "$work/offscreen.log" || { cat "$work/offscreen.log"; fail "no menu shown offscreen"; }
-kill "${pids[-1]}"
+kill "${background_pids[-1]}"
 echo "menu shown"
 
 echo "== $program, on Xvfb"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.2
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(cat "$work/display")"
-QT_QPA_PLATFORM=xcb "$program" >"$work/x.log" 2>&1 &
-pids+=($!)
+start_xvfb 1024x768 || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+QT_QPA_PLATFORM=xcb background "$program" >"$work/x.log" 2>&1
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Menu\.\.\.$' | head -1) ||
     { cat "$work/x.log"; fail "no window titled Menu... within 20 s"; }
 echo "window $window titled Menu..."
