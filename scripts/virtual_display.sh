@@ -24,9 +24,11 @@ start_xvfb() {
     # -displayfd: Xvfb picks a free display and says which once it is ready.
     Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1x24" 3>"$work/display" 2>"$work/xvfb.log" &
     background_pids+=($!)
-    for _ in $(seq 50); do
+    # Checked every tenth of a second; a minute is a hang.
+    for _ in $(seq 600); do
         [ -s "$work/display" ] && break
-        sleep 0.2
+        kill -0 "${background_pids[-1]}" 2>/dev/null || return 1
+        sleep 0.1
     done
     [ -s "$work/display" ] || return 1
     export DISPLAY=":$(cat "$work/display")"
