@@ -10,7 +10,7 @@
 set -euo pipefail
 build=$1 version=$2 id=$3
 here=$(cd "$(dirname "$0")" && pwd)
-icon_sizes=(16 24 32 48 64 128 256)
+mapfile -t icon_sizes < <(grep -v '^#' "$here/../../packaging/icons/sizes.txt")
 
 fail() {
     echo "package check: $*" >&2
