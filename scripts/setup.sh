@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages a command uses, then configures and builds
-# for it:
-#   setup.sh run          the program alone, in build/
-#   setup.sh test         the program and its tests, in build/; and the French
-#                         locale fr_FR.UTF-8 the tests run under
-#   setup.sh sanitize     the tests and benchmarks with ASan, UBSan and the
-#                         strict warnings as errors, in build-sanitize/
-#   setup.sh package      the program, then its Debian package, in build/
-#   setup.sh screenshots  the program, and what scripts/screenshots.sh drives it with
+# for it by its preset of CMakePresets.json:
+#   setup.sh run          the program alone (preset release), in build-release/
+#   setup.sh test         the program, its tests and benchmarks (preset ci), in
+#                         build/; and the French locale fr_FR.UTF-8 the tests
+#                         run under
+#   setup.sh sanitize     the tests with ASan, UBSan and the strict warnings as
+#                         errors, in Debug (preset sanitize), in build-sanitize/
+#   setup.sh package      the program (preset release), then its Debian
+#                         package, in build-release/
+#   setup.sh screenshots  the program (preset release), and what
+#                         scripts/screenshots.sh drives it with
 #   setup.sh fuzz         only the packages: clang and libFuzzer for scripts/fuzz.sh,
 #                         which builds in build-fuzz/ itself
+#   setup.sh format       only the package: clang-format, for CI's check
 # A user who is neither root nor allowed sudo without a password is told, in
 # one line, what to install, and nothing is built.
 set -euo pipefail
@@ -33,18 +37,18 @@ fuzz_packages=(clang-14 libclang-rt-14-dev)
 mode=${1:-}
 packages=("${build_packages[@]}" "${run_packages[@]}")
 case "$mode" in
-    run | screenshots | package) dir=build options=(-DGRAPHE_TESTS=OFF -DGRAPHE_BENCHMARKS=OFF) ;;
-    test) dir=build options=(-DGRAPHE_TESTS=ON) ;;
-    sanitize) dir=build-sanitize
-              options=(-DGRAPHE_TESTS=ON -DGRAPHE_BENCHMARKS=ON -DGRAPHE_SANITIZE=ON -DGRAPHE_WERROR=ON) ;;
-    fuzz) dir="" ;;
-    *) echo "usage: scripts/setup.sh run|test|sanitize|package|screenshots|fuzz" >&2; exit 2 ;;
+    run | screenshots | package) preset=release dir=build-release ;;
+    test) preset=ci dir=build ;;
+    sanitize) preset=sanitize dir=build-sanitize ;;
+    fuzz | format) preset="" ;;
+    *) echo "usage: scripts/setup.sh run|test|sanitize|package|screenshots|fuzz|format" >&2; exit 2 ;;
 esac
 case "$mode" in
     test | sanitize) packages+=("${test_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
     screenshots) packages+=("${screenshot_packages[@]}") ;;
     fuzz) packages+=("${fuzz_packages[@]}") ;;
+    format) packages=(clang-format-14) ;;
 esac
 
 # Root's commands run as they are, or through sudo when it needs no password;
@@ -89,9 +93,9 @@ case "$mode" in
         ;;
 esac
 
-[ -n "$dir" ] || exit 0
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
-cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+[ -n "$preset" ] || exit 0
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 if [ "$mode" = package ]; then
     cpack --config "$dir/CPackConfig.cmake" -B "$dir" >/dev/null
