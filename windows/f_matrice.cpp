@@ -66,7 +66,10 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
 void f_matrice::Form_Load() {
     fill_grid();
     const GridSizes sizes = grid_sizes(store_.Nb_Sommets, kDesign);
-    set_client_size(this, sizes.client_width, sizes.client_height);
+    if (sizes.outer)
+        set_outer_size(this, sizes.client_width, sizes.client_height);
+    else
+        set_client_size(this, sizes.client_width, sizes.client_height);
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
 }
 
