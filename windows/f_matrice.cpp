@@ -138,9 +138,12 @@ bool f_matrice::box_key(const QKeyEvent& key) {
     if (!plain(key)) return false;
     if (is_enter(key)) {
         // As a click on the box's own cell: the commit, and the box emptied
-        // over that cell.
+        // over that cell; then the box goes, so that the value stored shows
+        // (B-VALUE-BOX-AFTER-ENTER).
         Matrice->set_current(state_.Derniere_Ligne, state_.Derniere_Colonne);
         Matrice_Click();
+        box_shown_ = false;
+        place_text_box();
         return_to_grid();
         return true;
     }
