@@ -6,7 +6,8 @@
 // the levels as the layering they describe, the greatest and the smallest
 // value paths against every path.
 //
-// Input: [0] the vertex count, [1] [2] the two vertex fields, [3] flags
+// Input: [0] the vertex count, [1] [2] the two vertex fields (below 224 a
+// number of 0..N+1, each as often), [3] flags
 // (its high four bits, 1 to 10, the boxes filled, others all ten), [4] [5]
 // one arc that differs in a second graph, [6..15] the ten path boxes (below
 // 224 a number of 0..N+1, each as often, 0 an empty box or "0"; walking, a
@@ -68,9 +69,10 @@ struct Input {
 
 int vertex_count(std::uint8_t b) { return b < 208 ? 1 + b % 14 : 15 + (b - 208) * 84 / 47; }
 
-// What Text17 or Text18 holds: mostly a vertex, sometimes no vertex at all.
+// What Text17 or Text18 holds: mostly a number of 0..N+1, each as often
+// (N+1 of three digits cannot be typed there), sometimes no number at all.
 std::string vertex_field(std::uint8_t b, int n) {
-    if (b < 224) return std::to_string(1 + b % n);
+    if (b < 224 && b % (n + 2) < 100) return std::to_string(b % (n + 2));
     const std::string odd[] = {"", "0", "-3", std::to_string(std::min(n + 1, 99)), ".6", ".5", "1a", "99"};
     return odd[b % 8];
 }

@@ -95,7 +95,7 @@ def value_byte(v):
 def analysis(n, arcs, first, second, path=(), flags=0, values=None):
     """arcs: (i, j) pairs; values: {(i, j): value}, 1 by default."""
     values = values or {}
-    data = [count_byte(n), first - 1, second - 1, flags, 0, 0]
+    data = [count_byte(n), first, second, flags, 0, 0]
     boxes = [vertex_byte(v, n) for v in path][:10]
     data += boxes + [0] * (10 - len(boxes))
     arc_set = set(arcs)
