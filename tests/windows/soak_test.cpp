@@ -652,6 +652,7 @@ protected:
             const PathOutcome out = value_path(g, nav->analysis_state().levels, text_of("Text17"), text_of("Text18"),
                                                c.name == "b_maximum" ? PathGoal::Greatest : PathGoal::Smallest);
             if (out.message) return;  // the fields keep their paths
+            if (!out.Res_Chemins[0].empty()) ++answers_checked[c.name + " with a path"];
             const char* fields[] = {"Text19", "Text20", "Text21"};
             for (int k = 0; k < 3; ++k) expected[fields[k]] = out.Res_Chemins[k];
         }
