@@ -1,17 +1,14 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "entry/geometry.h"
 #include "model/graph_store.h"
 
 namespace graphe {
-
-// Every row and column of the two matrix grids, headers included.
-inline constexpr int kCellTwips = 250;  // twips
 
 // A grid cell as the user sees it: its text, and whether it is marked (light
 // blue: an arc, or a value) or on the window background.
@@ -21,51 +18,6 @@ struct CellLook {
 
     bool operator==(const CellLook&) const = default;
 };
-
-// A control's place as designed, in twips from the corner of its window's
-// client area.
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
-};
-
-// What the sizing of a matrix window needs of its design: its client area,
-// where its grid stands (the grid's size follows the vertex count), and the
-// other controls it shows.
-struct MatrixWindowDesign {
-    int client_width = 0;
-    int client_height = 0;
-    TwipsRect grid;
-    std::span<const TwipsRect> controls;
-};
-
-// The window's client area and the grid's size, in twips, once a matrix
-// window has loaded with n vertices.
-struct GridSizes {
-    int client_width = 0;
-    int client_height = 0;
-    int grid_width = 0;
-    int grid_height = 0;
-
-    bool operator==(const GridSizes&) const = default;
-};
-
-// The sizing rule states outer window sizes, Qt sets client sizes: a typical
-// border and title bar, taken as constant (B-OUTER-SIZES).
-inline constexpr int kFrameAllowanceWidth = 120;
-inline constexpr int kFrameAllowanceHeight = 405;
-
-// Where the sizing rule would cut a control, the client area grows until
-// every control lies inside with this much to spare, Form4's margin left of
-// its grid (B-NO-CONTROL-CUT).
-inline constexpr int kSpareTwips = 240;
-
-GridSizes grid_sizes(int n, const MatrixWindowDesign& design);
 
 // Form4's cell (i, j): the arc i -> j.
 CellLook adjacency_cell(const GraphStore& g, int i, int j);

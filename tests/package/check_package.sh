@@ -22,16 +22,6 @@ done
 
 . "$here/../../scripts/virtual_display.sh"
 
-# Waits until the command succeeds, checking every tenth of a second; fails
-# after 60 s, a hang.
-wait_until() {
-    local deadline=$((SECONDS + 60))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.1
-    done
-}
-
 echo "== cpack -G DEB"
 # The build is made already: CPack installs it (the install rules do not
 # build all first), it does not build the folder again under the suite.

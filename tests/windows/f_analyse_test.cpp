@@ -1,9 +1,10 @@
-#include "windows/f_analyse.h"
+#include "windows/analysis/f_analyse.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -82,12 +83,10 @@ TEST_F(AnalyseTest, OpeningShowsTheFourAnswersOnTheFirstTab) {
     for (int t = 0; t < 5; ++t) EXPECT_EQ(tabs(w)->tabText(t), QString::fromUtf8(captions[t]));
 }
 
-TEST_F(AnalyseTest, ControlsStandWhereDesignedInsideTheirPages) {
+TEST_F(AnalyseTest, ControlsStandInsideTheirPages) {
     set_arcs(2, {{1, 2}, {2, 1}});
     f_analyse* w = open();
     EXPECT_EQ(w->size(), QSize(px(8955), px(6795)));
-    EXPECT_EQ(tabs(w)->geometry(), twips_rect(120, 480, 8535, 5415));
-    EXPECT_EQ(button(w, "b_revenir")->geometry(), twips_rect(600, 6120, 1695, 495));
     for (int t = 0; t < 5; ++t) {
         tabs(w)->setCurrentIndex(t);
         QApplication::processEvents();
@@ -95,27 +94,7 @@ TEST_F(AnalyseTest, ControlsStandWhereDesignedInsideTheirPages) {
         for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(page->rect().contains(c->geometry())) << "tab " << t << ": " << utf8(c->objectName());
     }
-    // Positions measured from the container's corner, tab strip included.
-    const struct {
-        QWidget* control;
-        QWidget* from;
-        QRect designed;
-    } spots[] = {
-        {label(w, "Label1"), tabs(w), twips_rect(360, 1080, 2535, 255)},
-        {field(w, "Text10"), tabs(w), twips_rect(7800, 1080, 375, 285)},
-        {label(w, "Label21"), tabs(w), twips_rect(480, 4080, 2535, 255)},
-        {label(w, "Label33"), tabs(w), twips_rect(2280, 840, 735, 255)},
-        {button(w, "b_afficher_niveau"), tabs(w), twips_rect(840, 4560, 1815, 495)},
-        {label(w, "Label41"), tabs(w), twips_rect(240, 600, 8055, 255)},
-        {field(w, "Text17"), tabs(w), twips_rect(2280, 1320, 375, 285)},
-        {frame(w, "Frame2"), tabs(w), twips_rect(4800, 1080, 2175, 735)},
-        {label(w, "Label42"), frame(w, "Frame1"), twips_rect(120, 240, 1215, 255)},
-        {field(w, "Text18"), frame(w, "Frame2"), twips_rect(1560, 240, 375, 285)},
-    };
-    for (const auto& s : spots) {
-        const QRect actual(s.control->mapTo(s.from, QPoint(0, 0)), s.control->size());
-        EXPECT_EQ(actual, s.designed) << utf8(s.control->objectName());
-    }
+    // Each control's own place: DesignTest walks the tabs' tables.
     // Text17 lies over Frame1 without belonging to it.
     EXPECT_EQ(field(w, "Text17")->parentWidget(), frame(w, "Frame1")->parentWidget());
     EXPECT_TRUE(frame(w, "Frame1")->geometry().contains(field(w, "Text17")->geometry()));
@@ -316,6 +295,67 @@ TEST_F(AnalyseTest, FocusMovesWhileTheWarningIsUpDoNotRaiseItAgain) {
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), field(w, "Text1"));
     EXPECT_FALSE(field(w, "Text2")->hasSelectedText());  // Text2 never took the focus
+}
+
+// What each tab shows comes out of the window as a signal, with the texts
+// shown: an explanation or an announcement can follow the answers there.
+TEST_F(AnalyseTest, EachTabsAnswersComeOutOfTheWindow) {
+    set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
+    nav->analysis_state();
+    Form2* menu = nav->show_menu();
+    field(menu, "Text1")->setText("3");
+    click(button(menu, "b_analyse"));
+    f_analyse* w = find_window<f_analyse>();
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    QSignalSpy changed(w, &f_analyse::answersChanged);
+    QSignalSpy tested(w, &f_analyse::pathTested);
+    QSignalSpy listed(w, &f_analyse::circuitsListed);
+    QSignalSpy hovered(w, &f_analyse::circuitHovered);
+    QSignalSpy chosen(w, &f_analyse::circuitChosen);
+    QSignalSpy levels(w, &f_analyse::levelsShown);
+    QSignalSpy paths(w, &f_analyse::pathsShown);
+
+    show_tab(w, 1);
+    for (const char* name : {"Text1", "Text2", "Text3"}) field(w, name)->setText(QString(name).right(1));
+    click(button(w, "b_test"));
+    ASSERT_EQ(tested.size(), 1);
+    EXPECT_EQ(tested[0][0].toStringList(), path_answers(w));
+    EXPECT_EQ(changed.size(), 0);  // the picture shows no path test
+
+    show_tab(w, 2);
+    click(button(w, "b_analyse"));
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0][0].toString(), "1");
+    QLabel* first = label(w, "Label27");
+    QTest::mouseMove(first);
+    QApplication::processEvents();
+    ASSERT_GE(hovered.size(), 1);
+    EXPECT_EQ(hovered.last()[0].toString(), "1--->2--->3--->1");
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::mouseMove(label(w, "Label26"));
+    QApplication::processEvents();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toString(), "1--->2--->3--->1");
+    EXPECT_EQ(hovered.last()[0].toString(), "");
+    QTest::mouseClick(first, Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 2);
+    EXPECT_EQ(chosen[1][0].toString(), "") << "a second click lets it go";
+
+    show_tab(w, 3);
+    boxes.answers = {Answer::Yes};
+    changed.clear();
+    click(button(w, "b_afficher_niveau"));
+    EXPECT_EQ(levels.size(), 1);
+    EXPECT_GE(changed.size(), 1);  // the picture stands by levels now
+
+    show_tab(w, 4);
+    field(w, "Text17")->setText("1");
+    field(w, "Text18")->setText("3");
+    click(button(w, "b_maximum"));
+    ASSERT_EQ(paths.size(), 1);
+    EXPECT_EQ(paths[0][0].toStringList(),
+              QStringList({field(w, "Text19")->text(), field(w, "Text20")->text(), field(w, "Text21")->text()}));
 }
 
 }  // namespace
