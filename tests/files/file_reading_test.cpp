@@ -128,6 +128,9 @@ const FileCase kCases[] = {
      "Le fichier « t.gv » n'est pas ouvert : il a 100 sommets, le programme en prend 99 au plus."},
     {"DotSyntaxError", "digraph {\n 1 -> 2;\n 2 -> -> 3;\n}",
      "Le fichier « t.gv » n'est pas ouvert : ligne 3 : le texte n'est pas du DOT valide près de « -> »."},
+    {"SecondGraphIsLeft", "digraph { 1 -> 2 }\ndigraph { 1 -> 3 }", doc(2, {{1, 2, 1}})},
+    {"TextAfterTheGraphIsLeft", "digraph { 1 -> 2 }we)ght=p, label=\"ig; 2 1 -> 103\"]; 2 -> 1; }",
+     doc(2, {{1, 2, 1}})},
     {"DotUnclosed", "digraph { 1 -> 2",
      "Le fichier « t.gv » n'est pas ouvert : ligne 1 : le texte n'est pas du DOT valide."},
     {"GraphmlMalformed", kGraphmlHead + "<graph>\n<node id=\"1\">\n</graph></graphml>",
@@ -178,6 +181,18 @@ GraphStore random_store(std::mt19937& rng) {
                     static_cast<Int16>(std::uniform_int_distribution(-32768, 32767)(rng));
             }
     return g;
+}
+
+// cgraph's scanner keeps what follows a graph for the next call: that text
+// must not reach the next file read.
+TEST(DotReader, WhatFollowsAGraphDoesNotReachTheNextFile) {
+    for (const char* after : {"we)ght=p, label=\"ig; 2 1", "digraph { 7 -> 8 }", "/* unclosed"}) {
+        const std::string first = std::string("digraph { 1 -> 2 }") + after;
+        EXPECT_TRUE(read_dot(first, "a").document) << after;
+        const FileResult next = read_dot("digraph { 1 -> 2 -> 3 }", "b");
+        ASSERT_TRUE(next.document) << after << ": " << next.problem;
+        EXPECT_EQ(*next.document, doc(3, {{1, 2, 1}, {2, 3, 1}})) << after;
+    }
 }
 
 // Store -> file -> store, both formats: the same count, arcs and values.
