@@ -55,6 +55,8 @@ Form1::Form1(GraphStore& store, MessageBoxes& boxes) : QWidget(nullptr), store_(
 
 void Form1::Form_Load() { show_view(open_successor_list(store_)); }
 
+void Form1::show_store() { show_view(Affiche_info(store_, store_.Noeud_Courant)); }
+
 void Form1::show_view(const VertexView& view) {
     Label1->setText(qs(view.Label1));
     fit_caption(Label1);

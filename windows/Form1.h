@@ -19,6 +19,10 @@ class Form1 : public QWidget {
 public:
     Form1(GraphStore& store, MessageBoxes& boxes);
 
+    // The lists of the current vertex again, after the store changed
+    // elsewhere (an undo); the mode and the field are left as they are.
+    void show_store();
+
 signals:
     void requestMenu();
     // "Dessiner le graphe".

@@ -54,6 +54,13 @@ void Form4::Form_Load() {
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
 }
 
+void Form4::show_store() {
+    const int row = Matrice->Row();
+    const int col = Matrice->Col();
+    Matrice->load(store_.Nb_Sommets, adjacency_cells(store_));
+    if (row > 0 && col > 0) Matrice->set_current(row, col);
+}
+
 void Form4::Matrice_Click() {
     const int row = Matrice->Row();
     const int col = Matrice->Col();

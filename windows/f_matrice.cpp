@@ -75,6 +75,14 @@ void f_matrice::fill_grid() {
     Matrice->load(store_.Nb_Sommets, value_cells(store_));
 }
 
+void f_matrice::show_store() {
+    const int row = Matrice->Row();
+    const int col = Matrice->Col();
+    fill_grid();
+    if (row > 0 && col > 0) Matrice->set_current(row, col);
+    place_text_box();
+}
+
 void f_matrice::Matrice_Click() {
     show_commit(value_grid_click(store_, state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text())));
     box_shown_ = true;

@@ -28,6 +28,10 @@ public:
     // and when the editor closes. No typed value is dropped.
     void commit_typed_value();
 
+    // The cells again, after the store changed elsewhere (an undo); the box
+    // and what is typed in it stay.
+    void show_store();
+
 signals:
     // A value was stored in Mat_Val, or the values reset.
     void storeChanged();

@@ -111,7 +111,9 @@ TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
 
         QMenu* menu = context_menu_on(control<QWidget>(w, c.control));
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(entries(menu), std::vector<std::string>{"Dessiner le graphe"});
+        // The file entries follow it (file_window_test.cpp).
+        ASSERT_FALSE(entries(menu).empty());
+        EXPECT_EQ(entries(menu).front(), "Dessiner le graphe");
         menu->actions().front()->trigger();
         menu->close();
         QApplication::processEvents();

@@ -13,11 +13,16 @@ QAction* add_picture_entry(QWidget* window) {
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
+    add_context_menu(window);
+    return action;
+}
+
+void add_context_menu(QWidget* window) {
+    if (window->contextMenuPolicy() == Qt::CustomContextMenu) return;
     // A control without a menu of its own leaves the event to its window.
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(window, &QWidget::customContextMenuRequested, window,
-                     [window, action](QPoint at) { popup_menu(window, {action}, window->mapToGlobal(at)); });
-    return action;
+                     [window](QPoint at) { popup_menu(window, window->actions(), window->mapToGlobal(at)); });
 }
 
 void popup_menu(QWidget* owner, const QList<QAction*>& actions, QPoint global) {

@@ -14,6 +14,10 @@ namespace graphe {
 // control: the designed windows look and behave as before.
 QAction* add_picture_entry(QWidget* window);
 
+// The context menu of the window and of its controls without one of their
+// own: every action of the window, in the order they were added. Once.
+void add_context_menu(QWidget* window);
+
 // A context menu of these actions at a point of the screen, not waiting for
 // the user: it goes when it closes.
 void popup_menu(QWidget* owner, const QList<QAction*>& actions, QPoint global);
