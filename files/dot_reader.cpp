@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+// The scanner of cgraph's parser (flex's, exported by libcgraph).
+extern "C" int aaglex_destroy(void);
+
 namespace graphe {
 
 namespace {
@@ -49,51 +52,10 @@ std::optional<std::string> attribute(void* object, const char* name) {
     return std::string(value);
 }
 
-// Where the first graph of a DOT text ends: after the "}" that closes its
-// body, braces inside strings, HTML strings and comments not counted; the
-// whole text when that brace is not found (cgraph then refuses it). cgraph's
-// scanner keeps what follows a graph for its next call, and a string or
-// comment left open there spoils every later file: it never sees it.
-std::size_t first_graph_end(std::string_view t) {
-    int depth = 0;
-    bool line_start = true;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (line_start && c == '#') {
-            while (i < t.size() && t[i] != '\n') ++i;
-            continue;
-        }
-        line_start = c == '\n';
-        if (c == '/' && i + 1 < t.size() && t[i + 1] == '/') {
-            while (i < t.size() && t[i] != '\n') ++i;
-            line_start = true;
-        } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '*') {
-            const std::size_t end = t.find("*/", i + 2);
-            if (end == std::string_view::npos) return t.size();
-            i = end + 1;
-        } else if (c == '"') {
-            for (++i; i < t.size() && t[i] != '"'; ++i)
-                if (t[i] == '\\') ++i;
-            if (i >= t.size()) return t.size();
-        } else if (c == '<') {
-            int nest = 1;
-            for (++i; i < t.size() && nest > 0; ++i) nest += t[i] == '<' ? 1 : t[i] == '>' ? -1 : 0;
-            if (nest > 0) return t.size();
-            --i;
-        } else if (c == '{') {
-            ++depth;
-        } else if (c == '}' && --depth == 0) {
-            return i + 1;
-        }
-    }
-    return t.size();
-}
-
 }  // namespace
 
 FileResult read_dot(std::string_view text, std::string_view file_name) {
-    // B-FILE-REFUSED: the first graph is the file's; what follows is left.
-    const std::string source(text.substr(0, first_graph_end(text)));
+    const std::string source(text);
     std::string messages;
     Agraph_t* g = nullptr;
     {
@@ -102,7 +64,12 @@ FileResult read_dot(std::string_view text, std::string_view file_name) {
         const agusererrf previous = agseterrf(collect_message);
         agreseterrors();
         g = agmemread(source.c_str());
-        bool failed = agerrors() >= AGERR;
+        // cgraph's scanner keeps what follows the first graph, and a string
+        // or comment it left open there, for its next call: another file
+        // would be read after it. Destroyed, it starts afresh next time
+        // (B-FILE-REFUSED: the first graph is the file's).
+        aaglex_destroy();
+        const bool failed = agerrors() >= AGERR;
 
         agseterrf(previous);
         collected = nullptr;
