@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QEvent>
@@ -213,6 +214,7 @@ void Navigator::add_file_entries(QWidget* window, bool is_menu) {
     if (is_menu) {
         add(QStringLiteral("Reprendre le dernier graphe"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, "reopen_entry",
             [this](QWidget* w) { reopen_last_session(w); });
+        add(QStringLiteral("Coller un graphe"), {}, "paste_entry", [this](QWidget* w) { paste(w); });
         add_context_menu(window);
     }
     window->setAcceptDrops(true);
@@ -265,6 +267,20 @@ bool Navigator::open_file(const QString& path, QWidget* parent) {
 bool Navigator::open_text(const QByteArray& text, const QString& name, QWidget* parent) {
     if (!ask_to_save(parent)) return false;
     return open_result(open_graph_text(text, name), QString(), parent);
+}
+
+// DOT or GraphML text, under its own type or as plain text.
+bool Navigator::paste(QWidget* parent) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QByteArray text;
+    if (data) {
+        for (const char* type : {"text/vnd.graphviz", "application/graphml+xml", "text/plain"})
+            if (data->hasFormat(type)) {
+                text = data->data(type);
+                break;
+            }
+    }
+    return open_text(text, QStringLiteral("texte collé"), parent);
 }
 
 bool Navigator::reopen_last_session(QWidget* parent) {

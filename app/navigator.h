@@ -73,6 +73,8 @@ public:
     bool open_text(const QByteArray& text, const QString& name, QWidget* parent = nullptr);
     bool open_from_dialog(QWidget* parent = nullptr);
     bool reopen_last_session(QWidget* parent = nullptr);
+    // "Coller un graphe": DOT or GraphML text from the clipboard.
+    bool paste(QWidget* parent = nullptr);
     // Ctrl+S and Ctrl+Shift+S; false when not saved.
     bool save(QWidget* parent = nullptr);
     bool save_as(QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 // line, the question on unsaved changes, a run killed and its graph taken up.
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
@@ -102,7 +103,7 @@ TEST_F(FileWindowTest, TheContextMenusHoldTheFileEntries) {
     EXPECT_EQ(menu_entries(menu),
               (std::vector<std::string>{"Ouvrir un graphe...", "Enregistrer le graphe", "Enregistrer le graphe sous...",
                                         "Annuler la dernière modification", "Rétablir la modification",
-                                        "Reprendre le dernier graphe"}));
+                                        "Reprendre le dernier graphe", "Coller un graphe"}));
     Form4* w = open_form4(3);
     EXPECT_EQ(menu_entries(button(w, "b_revenir")),
               (std::vector<std::string>{"Dessiner le graphe", "--", "Ouvrir un graphe...", "Enregistrer le graphe",
@@ -340,6 +341,20 @@ TEST_F(FileWindowTest, WithoutAKeptGraphCtrlRSaysSo) {
     shortcut(nav->show_menu(), Qt::Key_R);
     EXPECT_EQ(last_prompt(), "Aucun graphe n'a été gardé par une séance précédente.");
     EXPECT_EQ(nav->store().Nb_Sommets, 0);
+}
+
+TEST_F(FileWindowTest, AGraphPastedFromTheClipboardOpensLikeAFile) {
+    Form2* menu = nav->show_menu();
+    auto* data = new QMimeData;
+    data->setData("text/vnd.graphviz", kTriangle);
+    QGuiApplication::clipboard()->setMimeData(data);
+    menu->findChild<QAction*>("paste_entry")->trigger();
+    EXPECT_EQ(arcs(), (std::vector<std::string>{"1->2=4", "2->3=-1", "3->1=1"}));
+    QGuiApplication::clipboard()->setText("pas un graphe");
+    menu->findChild<QAction*>("paste_entry")->trigger();
+    EXPECT_EQ(last_prompt(),
+              "Le fichier « texte collé » n'est pas ouvert : ce n'est ni un fichier DOT ni un fichier GraphML.");
+    EXPECT_EQ(nav->store().Nb_Sommets, 3);
 }
 
 TEST(FileDialogExtension, TheFilterGivesAMissingExtension) {
