@@ -36,9 +36,12 @@ Navigator::Navigator(MessageBoxes& boxes, ProgressWindows& progress)
 }
 
 Navigator::~Navigator() {
-    // Windows still open (tests end with some) refer to this object.
+    // Windows still open (tests end with some) refer to this object. A
+    // window takes its popup menus along, which are top-level too.
+    QList<QPointer<QWidget>> open;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
+        if (w->testAttribute(Qt::WA_DeleteOnClose)) open.append(w);
+    for (const QPointer<QWidget>& w : open) delete w.data();
 }
 
 AnalysisState& Navigator::analysis_state() {
@@ -100,6 +103,7 @@ void Navigator::open_analysis(Form2* menu) {
     connect(w, &f_analyse::requestPicture, this, &Navigator::show_picture);
     connect(w, &f_analyse::answersChanged, this, &Navigator::picture_changed);
     // Closed, it shows no answer any more.
+    w->setProperty("shows_answers", true);
     w->installEventFilter(this);
     add_file_entries(w, false);
     analysis_window_ = w;
@@ -154,7 +158,9 @@ QString dropped_file(const QMimeData* data) {
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Hide:
-            picture_changed();
+            // Told by a property, which outlives the window's own type while
+            // it is destroyed.
+            if (watched->property("shows_answers").toBool()) picture_changed();
             break;
         case QEvent::DragEnter:
         case QEvent::DragMove: {
