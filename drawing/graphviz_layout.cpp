@@ -2,7 +2,10 @@
 
 #include <graphviz/gvc.h>
 
+#include <locale.h>
+
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,8 +20,33 @@ char* text(std::string& s) { return s.data(); }
 void set(Agraph_t* g, int kind, std::string name, std::string value) { agattr(g, kind, text(name), text(value)); }
 
 // Graphviz measures in points, 72 to the inch, and so does the picture: a
-// size in the picture's unit is the same number of points.
-std::string inches(double points) { return std::to_string(points / 72); }
+// size in the picture's unit is the same number of points. Written with a
+// point whatever the user's locale: "0,5" would be read as 0 (B-DOT-LOCALE).
+std::string inches(double points) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, points / 72);
+    return std::string(digits, written.ptr);
+}
+
+// The C locale for this thread while Graphviz runs: it reads its attributes
+// and writes its numbers with the C library, which follows LC_NUMERIC, and Qt
+// sets that from the user's locale (B-DOT-LOCALE).
+class CNumbers {
+public:
+    CNumbers() : previous_(c_locale() ? uselocale(c_locale()) : nullptr) {}
+    ~CNumbers() {
+        if (previous_) uselocale(previous_);
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    static locale_t c_locale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+        return c;
+    }
+    locale_t previous_;
+};
 
 // The arcs with every circuit broken the way dot breaks them (an arc back to a
 // vertex still being searched, in a search in vertex order, turns round), and
@@ -76,6 +104,7 @@ GVC_t* context() {
 }  // namespace
 
 std::vector<Point> GraphvizLayout::place(const LayoutRequest& request) {
+    const CNumbers c_numbers;
     GVC_t* const gvc = context();
     if (!gvc || request.vertex_count < 1) return {};
     std::string name = "graphe";

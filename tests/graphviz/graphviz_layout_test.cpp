@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <ostream>
 #include <random>
+#include <string>
 
 #include "tests/support/graph_builders.h"
 
@@ -13,6 +16,11 @@
 // unwinder finds gvconfig on the stack.
 extern "C" const char* __lsan_default_suppressions() { return "leak:gvconfig\n"; }
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+
+namespace graphe {
+// Found by GoogleTest's printer, which would show the bytes otherwise.
+void PrintTo(const Point& p, std::ostream* out) { *out << '(' << p.x << ", " << p.y << ')'; }
+}  // namespace graphe
 
 namespace graphe::testing {
 namespace {
@@ -97,6 +105,29 @@ TEST(GraphvizLayout, DrawsTheTypicalRunHierarchically) {
         EXPECT_TRUE(p.bounds.contains({v.centre.x - kVertexRadius, v.centre.y - kVertexRadius}));
         EXPECT_TRUE(p.bounds.contains({v.centre.x + kVertexRadius, v.centre.y + kVertexRadius}));
     }
+}
+
+// Qt sets LC_NUMERIC from the user's locale, and every user's is French: the
+// numbers dot is given and gives back must not follow it.
+TEST(GraphvizLayout, PlacesTheSameInAFrenchLocale) {
+    GraphvizLayout dot;
+    const GraphStore g = graph_of(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+    auto centres = [&] {
+        std::vector<Point> out;
+        for (const VertexShape& v : draw_graph(g, LevelState{}, {}, &dot).vertices) out.push_back(v.centre);
+        return out;
+    };
+    const std::vector<Point> in_c = centres();
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"), nullptr)
+        << "the locale fr_FR.UTF-8 is missing: generate it (locale-gen) to run this test";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    const std::vector<Point> in_french = centres();
+    const std::string decimal_point = std::localeconv()->decimal_point;
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(decimal_point, ",") << "the user's locale is left as it was";
+    EXPECT_EQ(in_french, in_c);
+    ASSERT_EQ(in_c.size(), 4u);
+    EXPECT_NEAR(in_c[1].x - in_c[0].x, 120, 0.5) << "1 and 2 a rank gap apart";
 }
 
 }  // namespace
