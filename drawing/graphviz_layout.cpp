@@ -110,7 +110,7 @@ std::vector<Point> GraphvizLayout::place(const LayoutRequest& request) {
     std::string name = "graphe";
     Agraph_t* g = agopen(text(name), Agdirected, nullptr);
     if (!g) return {};
-    set(g, AGRAPH, "rankdir", request.direction == RankDirection::LeftToRight ? "LR" : "TB");
+    set(g, AGRAPH, "rankdir", "LR");
     // dot's gaps are between the vertices' borders, the request's between centres.
     set(g, AGRAPH, "ranksep", inches(request.rank_gap - request.vertex_diameter));
     set(g, AGRAPH, "nodesep", inches(request.vertex_gap - request.vertex_diameter));

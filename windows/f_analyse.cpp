@@ -22,9 +22,9 @@
 #include <utility>
 
 #include "analysis/analysis_state.h"
-#include "analysis/graph_picture.h"
 #include "analysis/path_test.h"
 #include "analysis/properties.h"
+#include "drawing/graph_picture.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
 #include "windows/toolkit/picture_entry.h"

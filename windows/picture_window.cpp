@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "analysis/levels.h"
+#include "drawing/picture_painter.h"
 #include "model/graph_store.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/picture_entry.h"
-#include "windows/toolkit/picture_painter.h"
 
 namespace graphe {
 namespace {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
 
 class QAction;
 class QMimeData;

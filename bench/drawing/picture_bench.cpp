@@ -19,12 +19,12 @@
 #include <random>
 #include <string>
 
-#include "analysis/graph_picture.h"
 #include "analysis/levels.h"
+#include "drawing/graph_picture.h"
 #include "drawing/graphviz_layout.h"
+#include "drawing/picture_painter.h"
 #include "tests/support/graph_builders.h"
 #include "windows/picture_window.h"
-#include "windows/toolkit/picture_painter.h"
 
 namespace graphe {
 namespace {
@@ -227,7 +227,9 @@ void paint(benchmark::State& state) {
     state.SetLabel(kCaseNames[state.range(0)]);
     for (auto _ : state) {
         const GraphPicture p = draw_graph(c.g, c.levels, c.shown, &dot());
-        const QImage image = picture_image(p, QSize(1000, 800));
+        QImage image(QSize(1000, 800), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        paint_picture(painter, p, image.size());
         benchmark::DoNotOptimize(image.constBits());
     }
 }

@@ -1,4 +1,4 @@
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,6 @@ TEST(PictureLayout, StaleOrMissingLevelTableFallsBackToTheGeneralLayout) {
     EXPECT_EQ(p.layout, LayoutKind::Hierarchical);
     ASSERT_EQ(fake.calls, 1);
     EXPECT_EQ(fake.last.vertex_count, 4);
-    EXPECT_EQ(fake.last.direction, RankDirection::LeftToRight);
     EXPECT_EQ(fake.last.arcs, (Steps{{1, 2}, {1, 3}, {2, 4}, {3, 4}, {4, 1}})) << "loops are no concern of the ranks";
     for (int v = 1; v <= 4; ++v) EXPECT_EQ(centre(p, v), fake.answer[v - 1]);
     EXPECT_TRUE(p.titles.empty());

@@ -1,4 +1,4 @@
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
 
 #include <algorithm>
 #include <cmath>

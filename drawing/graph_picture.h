@@ -136,13 +136,10 @@ struct ShownResults {
     std::array<std::string, kShownPaths> paths;  // Text19, Text20, Text21
 };
 
-// What a hierarchical layout is asked to place.
-enum class RankDirection { LeftToRight, TopToBottom };
-
+// What a hierarchical layout is asked to place, its ranks from left to right.
 struct LayoutRequest {
     int vertex_count = 0;
     std::vector<std::pair<int, int>> arcs;  // no loops
-    RankDirection direction = RankDirection::LeftToRight;
     double vertex_diameter = 2 * kVertexRadius;
     double rank_gap = 0;    // between the centres of two ranks
     double vertex_gap = 0;  // between the centres of two vertices of a rank

@@ -1,4 +1,4 @@
-#include "windows/toolkit/picture_painter.h"
+#include "drawing/picture_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -107,13 +107,6 @@ void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& 
     for (const Caption& c : picture.values) paint_text(painter, c, value_font, true);
     for (const Caption& c : picture.titles) paint_text(painter, c, value_font, false);
     painter.restore();
-}
-
-QImage picture_image(const GraphPicture& picture, const QSize& size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    paint_picture(painter, picture, size);
-    return image;
 }
 
 }  // namespace graphe

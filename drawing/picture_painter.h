@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
 
 namespace graphe {
 
@@ -11,7 +11,5 @@ namespace graphe {
 // corner, the graph scaled to fit the rest (never more than twice its size),
 // in the order the picture lists its parts.
 void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& size);
-
-QImage picture_image(const GraphPicture& picture, const QSize& size);
 
 }  // namespace graphe
