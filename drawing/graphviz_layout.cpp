@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -47,47 +46,6 @@ private:
     }
     locale_t previous_;
 };
-
-// The arcs with every circuit broken the way dot breaks them (an arc back to a
-// vertex still being searched, in a search in vertex order, turns round), and
-// each pair given once. dot 2.42 never frees the edges it turns round itself,
-// so it must be given none (B-DOT-CIRCUITS).
-std::set<std::pair<int, int>> without_circuits(const LayoutRequest& request) {
-    const int n = request.vertex_count;
-    std::vector<std::vector<int>> successors(n + 1);
-    for (auto [from, to] : request.arcs)
-        if (from >= 1 && from <= n && to >= 1 && to <= n && from != to) successors[from].push_back(to);
-    for (auto& s : successors) std::sort(s.begin(), s.end());
-    enum class Mark { New, Open, Done };
-    std::vector<Mark> mark(n + 1, Mark::New);
-    std::set<std::pair<int, int>> arcs;
-    // Depth first without recursion: (vertex, next successor to try).
-    std::vector<std::pair<int, std::size_t>> stack;
-    for (int root = 1; root <= n; ++root) {
-        if (mark[root] != Mark::New) continue;
-        mark[root] = Mark::Open;
-        stack.emplace_back(root, 0);
-        while (!stack.empty()) {
-            auto& [v, next] = stack.back();
-            if (next == successors[v].size()) {
-                mark[v] = Mark::Done;
-                stack.pop_back();
-                continue;
-            }
-            const int w = successors[v][next++];
-            if (mark[w] == Mark::Open) {
-                arcs.emplace(w, v);
-                continue;
-            }
-            arcs.emplace(v, w);
-            if (mark[w] == Mark::New) {
-                mark[w] = Mark::Open;
-                stack.emplace_back(w, 0);
-            }
-        }
-    }
-    return arcs;
-}
 
 // One context for the run: each one Graphviz 2.42 makes loses a copy of its
 // plugin configuration, so a window opened again and again must not make its
@@ -133,7 +91,9 @@ std::vector<Point> GraphvizLayout::place(const LayoutRequest& request) {
         std::string id = std::to_string(v);
         nodes.push_back(agnode(g, text(id), 1));
     }
-    for (auto [from, to] : without_circuits(request)) agedge(g, nodes[from - 1], nodes[to - 1], nullptr, 1);
+    // dot 2.42 never frees the edges it turns round itself, so it must be
+    // given none (B-DOT-CIRCUITS).
+    for (auto [from, to] : arcs_without_circuits(request)) agedge(g, nodes[from - 1], nodes[to - 1], nullptr, 1);
 
     std::vector<Point> centres;
     if (gvLayout(gvc, g, "dot") == 0) {

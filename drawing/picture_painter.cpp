@@ -5,6 +5,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 namespace graphe {
 namespace {
@@ -18,7 +20,7 @@ bool alike(const ArcStroke& a, const ArcStroke& b) {
 
 // Arcs drawn alike are painted in a run with one pen, then their heads with
 // one brush: a dense graph has thousands, and each change of pen costs.
-void paint_arcs(QPainter& painter, const std::vector<ArcStroke>& arcs, double scale) {
+void paint_arcs(QPainter& painter, std::span<const ArcStroke> arcs, double scale) {
     for (std::size_t first = 0; first < arcs.size();) {
         std::size_t last = first + 1;
         while (last < arcs.size() && alike(arcs[last], arcs[first])) ++last;
@@ -59,18 +61,29 @@ void paint_text(QPainter& painter, const Caption& c, const QFont& font, bool box
     painter.drawText(box, Qt::AlignCenter, QString::fromStdString(c.text));
 }
 
-}  // namespace
+QFont legend_font() {
+    QFont font;
+    font.setPixelSize(14);
+    return font;
+}
 
-void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& size) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+// The graph's own arcs come first in the picture's list, the answers' steps
+// after them.
+std::size_t graph_arc_count(const GraphPicture& picture) {
+    std::size_t k = 0;
+    while (k < picture.arcs.size() && picture.arcs[k].legend_entry < 0) ++k;
+    return k;
+}
 
-    QFont legend_font;
-    legend_font.setPixelSize(14);
-    const QFontMetricsF legend_metrics(legend_font);
-    const double line = legend_metrics.height() + 4;
-    painter.setFont(legend_font);
-    const double legend_height = line * static_cast<double>(picture.legend.size());
+double scale_of(const PictureFrame& frame) { return frame.graph.m11(); }
+
+// The parts in the order they are painted, each on the painter as it is.
+
+void paint_background(QPainter& painter, const QSize& size) { painter.fillRect(QRect(QPoint(0, 0), size), Qt::white); }
+
+void paint_legend(QPainter& painter, const GraphPicture& picture, const PictureFrame& frame, const QSize& size) {
+    const double line = frame.legend_line;
+    painter.setFont(legend_font());
     for (std::size_t k = 0; k < picture.legend.size(); ++k) {
         const double y = 8 + line * static_cast<double>(k) + line / 2;
         painter.setPen(QPen(colour(picture.legend[k].colour), kHighlightWidth, Qt::SolidLine, Qt::RoundCap));
@@ -79,17 +92,18 @@ void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& 
         painter.drawText(QRectF(42, y - line / 2, size.width() - 50, line), Qt::AlignVCenter,
                          QString::fromStdString(picture.legend[k].text));
     }
+}
 
-    const QRectF area(0, 8 + legend_height, size.width(), size.height() - 8 - legend_height);
-    const Box& b = picture.bounds;
-    if (b.width() <= 0 || b.height() <= 0 || area.height() <= 0) return;
-    const double scale = std::min({area.width() / b.width(), area.height() / b.height(), 2.0});
-    painter.save();
-    painter.translate(area.center());
-    painter.scale(scale, scale);
-    painter.translate(-(b.left + b.right) / 2, -(b.top + b.bottom) / 2);
+void paint_graph_arcs(QPainter& painter, const GraphPicture& picture, const PictureFrame& frame) {
+    paint_arcs(painter, std::span(picture.arcs).first(graph_arc_count(picture)), scale_of(frame));
+}
 
-    paint_arcs(painter, picture.arcs, scale);
+void paint_answer_arcs(QPainter& painter, const GraphPicture& picture, const PictureFrame& frame) {
+    paint_arcs(painter, std::span(picture.arcs).subspan(graph_arc_count(picture)), scale_of(frame));
+}
+
+// The vertices, the rings of the answers round them, then their numbers.
+void paint_vertices(QPainter& painter, const GraphPicture& picture) {
     painter.setPen(QPen(colour(kInk), 1.5));
     painter.setBrush(colour(kVertexFill));
     for (const VertexShape& v : picture.vertices) painter.drawEllipse(at(v.centre), kVertexRadius, kVertexRadius);
@@ -102,11 +116,112 @@ void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& 
     number_font.setPixelSize(static_cast<int>(kNumberHeight));
     number_font.setBold(true);
     for (const VertexShape& v : picture.vertices) paint_text(painter, {v.label, v.centre}, number_font, false);
+}
+
+void paint_values_and_titles(QPainter& painter, const GraphPicture& picture) {
     QFont value_font;
     value_font.setPixelSize(static_cast<int>(kValueHeight));
     for (const Caption& c : picture.values) paint_text(painter, c, value_font, true);
     for (const Caption& c : picture.titles) paint_text(painter, c, value_font, false);
+}
+
+QImage layer(const QSize& size, qreal device_pixel_ratio) {
+    QImage image(size * device_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(device_pixel_ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+}  // namespace
+
+PictureFrame frame_of(const GraphPicture& picture, const QSize& size) {
+    PictureFrame frame;
+    frame.legend_line = QFontMetricsF(legend_font()).height() + 4;
+    frame.legend_height = frame.legend_line * static_cast<double>(picture.legend.size());
+    const QRectF area(0, 8 + frame.legend_height, size.width(), size.height() - 8 - frame.legend_height);
+    const Box& b = picture.bounds;
+    if (b.width() <= 0 || b.height() <= 0 || area.height() <= 0) return frame;
+    const double scale = std::min({area.width() / b.width(), area.height() / b.height(), 2.0});
+    frame.graph.translate(area.center().x(), area.center().y());
+    frame.graph.scale(scale, scale);
+    frame.graph.translate(-(b.left + b.right) / 2, -(b.top + b.bottom) / 2);
+    frame.has_graph = true;
+    return frame;
+}
+
+QSize natural_size(const GraphPicture& picture) {
+    const PictureFrame frame = frame_of(picture, QSize());
+    const Box& b = picture.bounds;
+    return {static_cast<int>(b.width()) + 20,
+            static_cast<int>(b.height()) + 20 + static_cast<int>(std::ceil(frame.legend_height))};
+}
+
+void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& size) {
+    const PictureFrame frame = frame_of(picture, size);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint_background(painter, size);
+    paint_legend(painter, picture, frame, size);
+    if (!frame.has_graph) return;
+    painter.save();
+    painter.setTransform(frame.graph, true);
+    paint_graph_arcs(painter, picture, frame);
+    paint_answer_arcs(painter, picture, frame);
+    paint_vertices(painter, picture);
+    paint_values_and_titles(painter, picture);
     painter.restore();
+}
+
+const PicturePainter::Layers& PicturePainter::layers_for(const GraphPicture& picture, int graph_version,
+                                                         const QSize& size, qreal device_pixel_ratio,
+                                                         const PictureFrame& frame) {
+    for (std::size_t k = 0; k < layers_.size(); ++k) {
+        const Layers& l = layers_[k];
+        if (l.graph_version == graph_version && l.size == size && l.device_pixel_ratio == device_pixel_ratio &&
+            l.frame == frame) {
+            last_ = k;
+            return l;
+        }
+    }
+    last_ = (last_ + 1) % layers_.size();
+    Layers& l = layers_[last_];
+    l = {graph_version,
+         size,
+         device_pixel_ratio,
+         frame,
+         layer(size, device_pixel_ratio),
+         layer(size, device_pixel_ratio)};
+    {
+        QPainter arcs(&l.arcs);
+        arcs.setRenderHint(QPainter::Antialiasing);
+        paint_background(arcs, size);
+        if (frame.has_graph) {
+            arcs.setTransform(frame.graph, true);
+            paint_graph_arcs(arcs, picture, frame);
+        }
+    }
+    if (frame.has_graph) {
+        QPainter texts(&l.texts);
+        texts.setRenderHint(QPainter::Antialiasing);
+        texts.setTransform(frame.graph, true);
+        paint_values_and_titles(texts, picture);
+    }
+    return l;
+}
+
+void PicturePainter::paint(QPainter& painter, const GraphPicture& picture, int graph_version, const QSize& size,
+                           qreal device_pixel_ratio) {
+    const PictureFrame frame = frame_of(picture, size);
+    const Layers& l = layers_for(picture, graph_version, size, device_pixel_ratio, frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(QPointF(0, 0), l.arcs);
+    paint_legend(painter, picture, frame, size);
+    if (!frame.has_graph) return;
+    painter.save();
+    painter.setTransform(frame.graph, true);
+    paint_answer_arcs(painter, picture, frame);
+    paint_vertices(painter, picture);
+    painter.restore();
+    painter.drawImage(QPointF(0, 0), l.texts);
 }
 
 }  // namespace graphe

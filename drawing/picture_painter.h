@@ -2,14 +2,58 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSize>
+#include <QTransform>
+
+#include <array>
 
 #include "drawing/graph_picture.h"
 
 namespace graphe {
 
-// Paints the picture as the drawing window will: the legend in the top left
-// corner, the graph scaled to fit the rest (never more than twice its size),
-// in the order the picture lists its parts.
+// The legend in the top left corner, one line per answer, and the graph
+// scaled to fit the room left below it (never more than twice its size).
+struct PictureFrame {
+    double legend_line = 0;  // the height of one line of the legend
+    double legend_height = 0;
+    QTransform graph;  // from the picture's unit to the size painted
+    bool has_graph = false;
+
+    bool operator==(const PictureFrame&) const = default;
+};
+
+PictureFrame frame_of(const GraphPicture& picture, const QSize& size);
+
+// The size at which the graph is drawn at its own scale, legend included.
+QSize natural_size(const GraphPicture& picture);
+
+// The whole picture onto any device: an image, an SVG, a printer.
 void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& size);
+
+// The picture painted again and again at a window's size: the graph's own
+// arcs, and its values and titles, are kept painted for the last two frames
+// (one with a legend, one without), so that an answer shown or hidden
+// repaints only the answers, the vertices and their numbers.
+class PicturePainter {
+public:
+    // `graph_version` changes whenever the graph's own parts do.
+    void paint(QPainter& painter, const GraphPicture& picture, int graph_version, const QSize& size,
+               qreal device_pixel_ratio);
+
+private:
+    struct Layers {
+        int graph_version = -1;
+        QSize size;
+        qreal device_pixel_ratio = 0;
+        PictureFrame frame;
+        QImage arcs;   // white, then the graph's own arcs
+        QImage texts;  // the values and the titles, on nothing
+    };
+    const Layers& layers_for(const GraphPicture& picture, int graph_version, const QSize& size,
+                             qreal device_pixel_ratio, const PictureFrame& frame);
+
+    std::array<Layers, 2> layers_;
+    std::size_t last_ = 0;
+};
 
 }  // namespace graphe

@@ -21,13 +21,11 @@
 namespace graphe {
 namespace {
 
-// Room for the legend's lines above the graph at its own size.
-constexpr int kLegendLine = 22;
 const QSize kSmallest(480, 360);
 
 }  // namespace
 
-PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), layout_(layout) {
+PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), maker_(layout) {
     setObjectName("PictureWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     // It shows the run's graph, it is no part of the run: the run ends when
@@ -51,14 +49,16 @@ PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), lay
 }
 
 void PictureWindow::draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown) {
-    picture_ = draw_graph(g, levels, shown, layout_);
-    setAccessibleDescription(qs(picture_.description));
+    const int layouts_made = maker_.layouts_made();
+    maker_.draw(g, levels, shown);
+    // The mouse over a row that shows the same answer again changes nothing.
+    if (sized_ && maker_.layouts_made() == layouts_made && shown_ == shown) return;
+    shown_ = shown;
+    setAccessibleDescription(qs(picture().description));
     if (!sized_) {
         // The first picture at its own size, within the screen.
         sized_ = true;
-        const Box& b = picture_.bounds;
-        QSize wanted(static_cast<int>(b.width()) + 20,
-                     static_cast<int>(b.height()) + 20 + kLegendLine * static_cast<int>(picture_.legend.size()));
+        const QSize wanted = natural_size(picture());
         QSize room = screen() ? screen()->availableSize() * 0.8 : QSize(1024, 768);
         room = room.expandedTo(kSmallest);
         resize(wanted.expandedTo(kSmallest).boundedTo(room));
@@ -74,7 +74,7 @@ const QImage& PictureWindow::painted() {
         painted_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         painted_.setDevicePixelRatio(ratio);
         QPainter painter(&painted_);
-        paint_picture(painter, picture_, size());
+        painter_.paint(painter, picture(), maker_.layouts_made(), size(), ratio);
     }
     return painted_;
 }
@@ -128,7 +128,7 @@ QMimeData* PictureWindow::picture_data() {
     generator.setDescription(accessibleDescription());
     {
         QPainter painter(&generator);
-        paint_picture(painter, picture_, size());
+        paint_picture(painter, picture(), size());
     }
     mime->setData(QStringLiteral("image/svg+xml"), svg);
     return mime;

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "drawing/graph_picture.h"
+#include "drawing/picture_painter.h"
 
 class QAction;
 class QMimeData;
@@ -24,7 +25,7 @@ public:
     explicit PictureWindow(HierarchicalLayout* layout);
 
     void draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown);
-    const GraphPicture& picture() const { return picture_; }
+    const GraphPicture& picture() const { return maker_.picture(); }
 
     // The picture as the clipboard receives it.
     QMimeData* picture_data();
@@ -37,13 +38,13 @@ protected:
 
 private:
     // The picture painted at the window's size, kept until the picture or
-    // the size changes: a dense graph takes a tenth of a second to paint,
-    // and a window passing over this one must not cost that.
+    // the size changes: a window passing over this one costs no painting.
     const QImage& painted();
     void copy_picture();
 
-    HierarchicalLayout* layout_;
-    GraphPicture picture_;
+    PictureMaker maker_;
+    PicturePainter painter_;
+    ShownResults shown_;
     QImage painted_;
     bool sized_ = false;
     QAction* copy_;

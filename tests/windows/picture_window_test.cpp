@@ -8,6 +8,9 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "analysis/levels.h"
+#include "drawing/picture_painter.h"
+#include "tests/support/graph_builders.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
@@ -311,6 +314,71 @@ TEST_F(PictureWindowTest, CopiesThePictureAsPngAndSvg) {
         EXPECT_TRUE(svg.contains("<svg")) << utf8(svg.left(200));
         EXPECT_TRUE(svg.contains("<title>Dessin du graphe...</title>"));
     }
+}
+
+// The window keeps the graph's own parts painted and paints only the answers
+// and the vertices again: what it shows must be what the whole picture
+// painted at once is, whatever was shown before.
+TEST_F(PictureWindowTest, ShowsWhatThePictureIsPaintedAtOnce) {
+    GraphStore g = graph_of(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 4}});
+    g.Mat_Val[1][2] = 3;
+    g.Mat_Val[3][4] = 12;
+    LevelState levels;
+    compute_levels(levels, g);
+    const ShownResults circuit{"1--->2--->3--->1", {"3  ---> 4 ", "", ""}};
+    PictureWindow w(nullptr);
+    w.resize(640, 480);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    // the largest difference of a channel between the window's picture and
+    // the picture painted whole
+    auto difference = [&] {
+        std::unique_ptr<QMimeData> data(w.picture_data());
+        const QImage shown = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_ARGB32);
+        QImage whole(w.size() * w.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        whole.setDevicePixelRatio(w.devicePixelRatio());
+        {
+            QPainter painter(&whole);
+            paint_picture(painter, w.picture(), w.size());
+        }
+        whole = whole.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown.size(), whole.size());
+        int most = 0;
+        for (int y = 0; y < std::min(shown.height(), whole.height()); ++y)
+            for (int x = 0; x < std::min(shown.width(), whole.width()); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = whole.pixel(x, y);
+                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))});
+            }
+        return most;
+    };
+    struct Step {
+        const char* name;
+        const LevelState* levels;
+        ShownResults shown;
+        int value = 3;  // of 1 -> 2
+    };
+    const LevelState none;
+    const Step steps[] = {
+        {"ranked", &none, {}},
+        {"ranked, answers shown", &none, circuit},
+        {"ranked, hidden", &none, {}},
+        {"ranked, another value of the same width", &none, {}, 4},
+        {"by levels, answers shown", &levels, circuit, 4},
+        {"by levels", &levels, {}, 4},
+        {"by levels, answers shown again", &levels, circuit, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        g.Mat_Val[1][2] = static_cast<Int16>(step.value);
+        w.draw(g, *step.levels, step.shown);
+        EXPECT_EQ(w.picture().legend.size(), step.shown.circuit.empty() ? 0u : 2u);
+        EXPECT_LE(difference(), 2);
+    }
+    w.resize(500, 500);
+    EXPECT_LE(difference(), 2) << "resized";
 }
 
 }  // namespace
