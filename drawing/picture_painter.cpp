@@ -125,6 +125,10 @@ void paint_values_and_titles(QPainter& painter, const GraphPicture& picture) {
     for (const Caption& c : picture.titles) paint_text(painter, c, value_font, false);
 }
 
+// Beyond this many arcs and values, painting the graph's own parts takes
+// longer than a redraw may (about 5 microseconds each).
+constexpr std::size_t kCostlyParts = 1500;
+
 QImage layer(const QSize& size, qreal device_pixel_ratio) {
     QImage image(size * device_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(device_pixel_ratio);
@@ -177,10 +181,8 @@ const PicturePainter::Layers& PicturePainter::layers_for(const GraphPicture& pic
     for (std::size_t k = 0; k < layers_.size(); ++k) {
         const Layers& l = layers_[k];
         if (l.graph_version == graph_version && l.size == size && l.device_pixel_ratio == device_pixel_ratio &&
-            l.frame == frame) {
-            last_ = k;
+            l.frame == frame)
             return l;
-        }
     }
     last_ = (last_ + 1) % layers_.size();
     Layers& l = layers_[last_];
@@ -208,20 +210,60 @@ const PicturePainter::Layers& PicturePainter::layers_for(const GraphPicture& pic
     return l;
 }
 
-void PicturePainter::paint(QPainter& painter, const GraphPicture& picture, int graph_version, const QSize& size,
-                           qreal device_pixel_ratio) {
+const PicturePainter::Layers* PicturePainter::approximation(int graph_version, qreal device_pixel_ratio) const {
+    for (std::size_t k = 0; k < layers_.size(); ++k) {
+        const Layers& l = layers_[(last_ + layers_.size() - k) % layers_.size()];
+        if (l.graph_version == graph_version && l.device_pixel_ratio == device_pixel_ratio && l.frame.has_graph)
+            return &l;
+    }
+    return nullptr;
+}
+
+bool PicturePainter::paint(QPainter& painter, const GraphPicture& picture, int graph_version, const QSize& size,
+                           qreal device_pixel_ratio, bool may_approximate) {
     const PictureFrame frame = frame_of(picture, size);
-    const Layers& l = layers_for(picture, graph_version, size, device_pixel_ratio, frame);
+    const Layers* l = nullptr;
+    for (std::size_t k = 0; k < layers_.size(); ++k) {
+        const Layers& kept = layers_[k];
+        if (kept.graph_version == graph_version && kept.size == size && kept.device_pixel_ratio == device_pixel_ratio &&
+            kept.frame == frame) {
+            l = &kept;
+            last_ = k;  // the one painted over last when a frame is new
+        }
+    }
+    // From the frame the layers were painted in to this one: a scale and a
+    // shift, the graph's own parts being where they were in the picture.
+    QTransform shift;
+    const bool costly = picture.arcs.size() + picture.values.size() >= kCostlyParts;
+    const bool exact =
+        l || !may_approximate || !costly || !frame.has_graph || !approximation(graph_version, device_pixel_ratio);
+    if (!l) {
+        if (exact) {
+            l = &layers_for(picture, graph_version, size, device_pixel_ratio, frame);
+        } else {
+            l = approximation(graph_version, device_pixel_ratio);
+            shift = l->frame.graph.inverted() * frame.graph;
+        }
+    }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawImage(QPointF(0, 0), l.arcs);
+    auto draw_layer = [&](const QImage& image) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(shift, true);
+        painter.drawImage(QPointF(0, 0), image);
+        painter.restore();
+    };
+    if (!exact) paint_background(painter, size);
+    draw_layer(l->arcs);
     paint_legend(painter, picture, frame, size);
-    if (!frame.has_graph) return;
+    if (!frame.has_graph) return exact;
     painter.save();
     painter.setTransform(frame.graph, true);
     paint_answer_arcs(painter, picture, frame);
     paint_vertices(painter, picture);
     painter.restore();
-    painter.drawImage(QPointF(0, 0), l.texts);
+    draw_layer(l->texts);
+    return exact;
 }
 
 }  // namespace graphe

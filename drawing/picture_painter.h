@@ -32,13 +32,17 @@ void paint_picture(QPainter& painter, const GraphPicture& picture, const QSize& 
 
 // The picture painted again and again at a window's size: the graph's own
 // arcs, and its values and titles, are kept painted for the last two frames
-// (one with a legend, one without), so that an answer shown or hidden
+// (one with a legend, one without, say), so that an answer shown or hidden
 // repaints only the answers, the vertices and their numbers.
 class PicturePainter {
 public:
-    // `graph_version` changes whenever the graph's own parts do.
-    void paint(QPainter& painter, const GraphPicture& picture, int graph_version, const QSize& size,
-               qreal device_pixel_ratio);
+    // `graph_version` changes whenever the graph's own parts do. In a frame
+    // not kept, and when `may_approximate`, the graph's own parts last painted
+    // in another frame are scaled to this one, a dense graph's tenth of a
+    // second saved: it returns false then, and the picture is to be painted
+    // again without approximation once the user pauses.
+    bool paint(QPainter& painter, const GraphPicture& picture, int graph_version, const QSize& size,
+               qreal device_pixel_ratio, bool may_approximate);
 
 private:
     struct Layers {
@@ -49,6 +53,7 @@ private:
         QImage arcs;   // white, then the graph's own arcs
         QImage texts;  // the values and the titles, on nothing
     };
+    const Layers* approximation(int graph_version, qreal device_pixel_ratio) const;
     const Layers& layers_for(const GraphPicture& picture, int graph_version, const QSize& size,
                              qreal device_pixel_ratio, const PictureFrame& frame);
 

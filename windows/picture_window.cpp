@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <algorithm>
 
 #include "analysis/levels.h"
@@ -46,6 +47,14 @@ PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), mak
     copy_->setShortcutContext(Qt::WindowShortcut);
     addAction(copy_);
     connect(copy_, &QAction::triggered, this, &PictureWindow::copy_picture);
+
+    exact_ = new QTimer(this);
+    exact_->setSingleShot(true);
+    exact_->setInterval(250);
+    connect(exact_, &QTimer::timeout, this, [this] {
+        painted(false);
+        update();
+    });
 }
 
 void PictureWindow::draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown) {
@@ -67,21 +76,27 @@ void PictureWindow::draw(const GraphStore& g, const LevelState& levels, const Sh
     update();
 }
 
-const QImage& PictureWindow::painted() {
+const QImage& PictureWindow::painted(bool may_approximate) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (painted_.size() != pixels || painted_.devicePixelRatio() != ratio) {
+    if (painted_.size() != pixels || painted_.devicePixelRatio() != ratio || (approximate_ && !may_approximate)) {
         painted_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         painted_.setDevicePixelRatio(ratio);
         QPainter painter(&painted_);
-        painter_.paint(painter, picture(), maker_.layouts_made(), size(), ratio);
+        approximate_ = !painter_.paint(painter, picture(), maker_.layouts_made(), size(), ratio, may_approximate);
+        // Each approximate picture puts the exact one off: while the mouse
+        // moves over the rows, or the window is resized, none is painted.
+        if (approximate_)
+            exact_->start();
+        else
+            exact_->stop();
     }
     return painted_;
 }
 
 void PictureWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), painted());
+    painter.drawImage(QPoint(0, 0), painted(true));
 }
 
 void PictureWindow::resizeEvent(QResizeEvent* event) {
@@ -110,7 +125,7 @@ void PictureWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 QMimeData* PictureWindow::picture_data() {
     auto* mime = new QMimeData;
-    const QImage& image = painted();
+    const QImage& image = painted(false);
     mime->setImageData(image);
     QByteArray png;
     QBuffer png_buffer(&png);

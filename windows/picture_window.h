@@ -8,6 +8,7 @@
 
 class QAction;
 class QMimeData;
+class QTimer;
 
 namespace graphe {
 
@@ -39,13 +40,17 @@ protected:
 private:
     // The picture painted at the window's size, kept until the picture or
     // the size changes: a window passing over this one costs no painting.
-    const QImage& painted();
+    // On screen it may be approximate for a moment (see PicturePainter); the
+    // copy never is.
+    const QImage& painted(bool may_approximate);
     void copy_picture();
 
     PictureMaker maker_;
     PicturePainter painter_;
     ShownResults shown_;
     QImage painted_;
+    bool approximate_ = false;
+    QTimer* exact_;  // paints the approximate picture again once the user pauses
     bool sized_ = false;
     QAction* copy_;
 };

@@ -16,6 +16,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -205,6 +206,31 @@ void redraw(benchmark::State& state) {
 }
 BENCHMARK(redraw)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// The first answer shown on a window just opened: its legend line makes room
+// for itself, so that the graph's own parts are painted again at the new
+// scale when the graph fills the window's height.
+void first_answer(benchmark::State& state) {
+    const Scene s = scene(static_cast<int>(state.range(0)));
+    const bool french = state.range(1) == 1;
+    const NumericLocale locale(french);
+    state.SetLabel(std::string(s.name) + ", " + NumericLocale::name(french));
+    const LevelState no_levels;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<PictureWindow>(&dot());
+        w->draw(s.g, no_levels, {});
+        w->resize(1000, 800);
+        show_painted(*w);
+        state.ResumeTiming();
+        w->draw(s.g, no_levels, s.shown);
+        w->repaint();
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(first_answer)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 const char* const kCaseNames[] = {"typical run",          "typical run by levels", "random 30 (0.1)",
                                   "random 30 (0.25)",     "random 30 by levels",   "complete 99",
                                   "complete 99 by levels"};
@@ -263,6 +289,7 @@ void dot_alone(benchmark::State& state) {
     r.vertex_gap = 72;
     for (auto _ : state) benchmark::DoNotOptimize(dot().place(r));
     state.counters["arcs"] = static_cast<double>(r.arcs.size());
+    state.counters["rank_size"] = static_cast<double>(rank_layout_size(r));
 }
 BENCHMARK(dot_alone)->ArgsProduct({{30, 60, 99}, {100, 150, 200, 250, 300, 400}})->Unit(benchmark::kMillisecond);
 
