@@ -77,7 +77,7 @@ std::size_t graph_arc_count(const GraphPicture& picture) {
 
 double scale_of(const PictureFrame& frame) { return frame.graph.m11(); }
 
-// The parts in the order they are painted, each on the painter as it is.
+// The parts, in the order paint_picture paints them.
 
 void paint_background(QPainter& painter, const QSize& size) { painter.fillRect(QRect(QPoint(0, 0), size), Qt::white); }
 
