@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPrinter>
 #include <QUrl>
 #include <QWidget>
 
@@ -23,6 +24,7 @@
 #include "windows/toolkit/file_dialogs.h"
 #include "windows/toolkit/message_boxes.h"
 #include "windows/toolkit/picture_entry.h"
+#include "windows/toolkit/picture_export.h"
 
 namespace graphe {
 
@@ -131,6 +133,7 @@ f_matrice* Navigator::show_value_editor() {
 PictureWindow* Navigator::show_picture() {
     if (!picture_) {
         picture_ = new PictureWindow(layout_.get());
+        add_picture_entries(picture_);
         add_file_entries(picture_, false);
         show_file_name();
         draw_picture();
@@ -225,6 +228,41 @@ void Navigator::add_file_entries(QWidget* window, bool is_menu) {
     }
     window->setAcceptDrops(true);
     window->installEventFilter(this);
+}
+
+void Navigator::add_picture_entries(PictureWindow* p) {
+    auto* save = new QAction(QStringLiteral("Enregistrer l'image..."), p);
+    save->setObjectName("save_picture_entry");
+    p->addAction(save);
+    connect(save, &QAction::triggered, this, &Navigator::save_picture_file);
+    auto* print = new QAction(QStringLiteral("Imprimer..."), p);
+    print->setObjectName("print_entry");
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setShortcutContext(Qt::WindowShortcut);
+    p->addAction(print);
+    connect(print, &QAction::triggered, this, &Navigator::print_picture_now);
+}
+
+bool Navigator::save_picture_file() {
+    if (!picture_) return false;
+    draw_picture();
+    const QString base = file_path_.isEmpty() ? QStringLiteral("graphe") : QFileInfo(file_path_).completeBaseName();
+    const QString path = dialogs_->picture_path(picture_, QDir::home().filePath(base + ".png"));
+    if (path.isEmpty()) return false;
+    const QString problem = save_picture(picture_->picture(), path, picture_->windowTitle());
+    if (problem.isEmpty()) return true;
+    boxes_.show(picture_, Message{problem.toStdString(), "Enregistrer l'image", Icon::Stop, Buttons::Ok});
+    return false;
+}
+
+bool Navigator::print_picture_now() {
+    if (!picture_) return false;
+    draw_picture();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(picture_->windowTitle());
+    if (!dialogs_->choose_printer(picture_, printer)) return false;
+    print_picture(picture_->picture(), printer);
+    return true;
 }
 
 QWidget* Navigator::box_parent(QWidget* parent) const {

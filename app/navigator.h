@@ -78,6 +78,9 @@ public:
     // Ctrl+S and Ctrl+Shift+S; false when not saved.
     bool save(QWidget* parent = nullptr);
     bool save_as(QWidget* parent = nullptr);
+    // The picture window's "Enregistrer l'image..." and "Imprimer...".
+    bool save_picture_file();
+    bool print_picture_now();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +107,7 @@ private:
     // The file entries, undo and redo, as shortcuts of `window` and entries
     // of its context menu; a file dropped on it opens.
     void add_file_entries(QWidget* window, bool is_menu);
+    void add_picture_entries(PictureWindow* p);
     // A window changed the store: one undo step, kept, drawn.
     void store_changed();
     // Undo or redo changed the store: every window showing it follows.

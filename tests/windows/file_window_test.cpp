@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "drawing/picture_painter.h"
 #include "files/graph_file.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
@@ -32,6 +35,14 @@ public:
         return next();
     }
     QString picture_path(QWidget*, const QString&) override { return next(); }
+    // A PDF printer, printing into the next path.
+    bool choose_printer(QWidget*, QPrinter& printer) override {
+        const QString p = next();
+        if (p.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(p);
+        return true;
+    }
 
     std::deque<QString> paths;
     std::vector<QString> suggested;
@@ -355,6 +366,75 @@ TEST_F(FileWindowTest, AGraphPastedFromTheClipboardOpensLikeAFile) {
     EXPECT_EQ(last_prompt(),
               "Le fichier « texte collé » n'est pas ouvert : ce n'est ni un fichier DOT ni un fichier GraphML.");
     EXPECT_EQ(nav->store().Nb_Sommets, 3);
+}
+
+class PictureFileTest : public FileWindowTest {
+protected:
+    PictureWindow* typical_picture() {
+        set_arcs(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+        nav->store().Mat_Val[1][2] = 7;
+        PictureWindow* p = nav->show_picture();
+        QApplication::processEvents();
+        return p;
+    }
+    static void trigger(QWidget* w, const char* entry) {
+        QAction* a = w->findChild<QAction*>(entry);
+        ASSERT_NE(a, nullptr) << entry;
+        a->trigger();
+        QApplication::processEvents();
+    }
+};
+
+// Each format by its name, cropped to the drawing and its legend: the PNG
+// has the picture's own size; SVG and PDF are drawn, not an image.
+TEST_F(PictureFileTest, SavesThePictureInEachFormat) {
+    PictureWindow* p = typical_picture();
+    p->resize(900, 700);
+    dialogs.paths = {path("g.png"), path("g.svg"), path("g.pdf"), path("absent/g.png")};
+    for (int k = 0; k < 3; ++k) trigger(p, "save_picture_entry");
+    const QImage png(path("g.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), natural_size(p->picture()));
+    EXPECT_LT(png.width(), 900) << "cropped to the drawing, not the window";
+    const std::string svg = read(path("g.svg"));
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_EQ(svg.find("<image"), std::string::npos);
+    EXPECT_NE(svg.find(">7<"), std::string::npos) << "the value stands as text";
+    const std::string pdf = read(path("g.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(pdf.find("/Subtype /Image"), std::string::npos) << "vector, not an image";
+    EXPECT_TRUE(boxes.shown.empty());
+    trigger(p, "save_picture_entry");
+    EXPECT_EQ(last_prompt(), "L'image n'a pas pu être enregistrée dans « g.png ».");
+}
+
+TEST_F(PictureFileTest, PrintsToAPdfPrinter) {
+    PictureWindow* p = typical_picture();
+    dialogs.paths = {path("printed.pdf")};
+    trigger(p, "print_entry");
+    EXPECT_EQ(read(path("printed.pdf")).rfind("%PDF", 0), 0u);
+    trigger(p, "print_entry");  // cancelled: nothing printed, nothing said
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(PictureFileTest, CopiesTheGraphInWordsAndAsDotText) {
+    PictureWindow* p = typical_picture();
+    trigger(p, "copy_picture");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(utf8(data->text()).rfind("4 sommets, 4 arcs : 1 vers 2", 0), 0u) << utf8(data->text());
+    const FileResult r = open_graph_text(data->data("text/vnd.graphviz"), "copie");
+    ASSERT_TRUE(r.document) << r.problem;
+    EXPECT_EQ(*r.document, document_of(nav->store()));
+    EXPECT_TRUE(data->hasImage());
+}
+
+TEST_F(PictureFileTest, ItsContextMenuHoldsTheImageAndFileEntries) {
+    PictureWindow* p = typical_picture();
+    EXPECT_EQ(menu_entries(p),
+              (std::vector<std::string>{"Copier l'image", "Enregistrer l'image...", "Imprimer...", "--",
+                                        "Ouvrir un graphe...", "Enregistrer le graphe", "Enregistrer le graphe sous...",
+                                        "Annuler la dernière modification", "Rétablir la modification"}));
 }
 
 TEST(FileDialogExtension, TheFilterGivesAMissingExtension) {

@@ -290,7 +290,9 @@ TEST_F(PictureWindowTest, CopiesThePictureAsPngAndSvg) {
              press(Qt::Key_F10, Qt::ShiftModifier);
              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
              ASSERT_NE(menu, nullptr);
-             ASSERT_EQ(entries(menu), std::vector<std::string>{"Copier l'image"});
+             // The image and file entries follow it (file_window_test.cpp).
+             ASSERT_FALSE(entries(menu).empty());
+             ASSERT_EQ(entries(menu).front(), "Copier l'image");
              menu->actions().front()->trigger();
              menu->close();
          }},

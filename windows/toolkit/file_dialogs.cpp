@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QRegularExpression>
 
 namespace graphe {
@@ -38,6 +39,12 @@ QString QtFileDialogs::picture_path(QWidget* parent, const QString& suggested) {
         parent, QStringLiteral("Enregistrer l'image"), suggested,
         QStringLiteral("Image PNG (*.png);;Image SVG (*.svg);;Document PDF (*.pdf)"), &filter);
     return with_extension(path, filter);
+}
+
+bool QtFileDialogs::choose_printer(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer le dessin du graphe"));
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace graphe

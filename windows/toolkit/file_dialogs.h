@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace graphe {
@@ -18,6 +19,8 @@ public:
     virtual QString save_path(QWidget* parent, const QString& suggested) = 0;
     // "Enregistrer l'image...": a PNG, SVG or PDF file.
     virtual QString picture_path(QWidget* parent, const QString& suggested) = 0;
+    // "Imprimer...": the printer and its settings; false: cancelled.
+    virtual bool choose_printer(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // Qt's dialogs, in French, with the formats as filters.
@@ -26,6 +29,7 @@ public:
     QString open_path(QWidget* parent) override;
     QString save_path(QWidget* parent, const QString& suggested) override;
     QString picture_path(QWidget* parent, const QString& suggested) override;
+    bool choose_printer(QWidget* parent, QPrinter& printer) override;
 };
 
 // `path` with the extension of `filter` ("... (*.gv *.dot)" gives ".gv")
