@@ -186,8 +186,8 @@ GraphStore random_store(std::mt19937& rng) {
 // cgraph's scanner keeps what follows a graph for the next call: that text
 // must not reach the next file read.
 TEST(DotReader, WhatFollowsAGraphDoesNotReachTheNextFile) {
-    for (const char* after : {"we)ght=p, label=\"ig; 2 1", "digraph { 7 -> 8 }", "/* unclosed", " <<b>",
-                              " Ïß{ e -> 1 } -> 3"}) {
+    for (const char* after :
+         {"we)ght=p, label=\"ig; 2 1", "digraph { 7 -> 8 }", "/* unclosed", " <<b>", " Ïß{ e -> 1 } -> 3"}) {
         const std::string first = std::string("digraph { 1 -> 2 }") + after;
         EXPECT_TRUE(read_dot(first, "a").document) << after;
         const FileResult next = read_dot("digraph { 1 -> 2 -> 3 }", "b");
