@@ -14,26 +14,12 @@
 #include "analysis/path_test.h"
 #include "analysis/properties.h"
 #include "tests/support/definitions.h"
+#include "tests/support/explanation_rows.h"
 #include "tests/support/graph_builders.h"
 #include "tests/support/test_scale.h"
 
-namespace graphe {
-void PrintTo(const Arc& a, std::ostream* os) { *os << a.from << " -> " << a.to; }
-}  // namespace graphe
-
 namespace graphe::testing {
 namespace {
-
-std::string row_name(const char* name) {
-    std::string s;
-    for (const char* c = name; *c; ++c) s += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return s;
-}
-
-template <class Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-    return row_name(info.param.name);
-}
 
 // ---- Properties: each "Noooo" with its witness, the first in scan order.
 
