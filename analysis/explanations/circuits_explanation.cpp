@@ -17,7 +17,7 @@ CircuitsExplanation explain_circuits(const CircuitState& st, const GraphStore& g
         t.add("Aucune recherche de circuits n'a encore été faite : « Analyser le GRPH » la lance.");
         return e;
     }
-    if (!e.fresh)
+    if (!e.fresh)  // B-EXPLAIN-CURRENT-GRAPH
         t.add(
             "Attention : cette liste a été faite pour d'autres arcs que ceux du graphe actuel ; « Analyser le GRPH » "
             "la refait.");

@@ -42,7 +42,8 @@ LevelsExplanation explain_levels(const LevelState& st, const GraphStore& g) {
     e.computed = st.arcs.taken;
     e.fresh = st.arcs.matches(g);
 
-    // The steps of compute_levels, told one by one.
+    // The steps of compute_levels for the arcs as they are now, told one by
+    // one (B-EXPLAIN-CURRENT-GRAPH).
     std::vector<bool> placed(n + 1);
     int placed_count = 0;
     while (placed_count < n) {

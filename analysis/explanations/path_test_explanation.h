@@ -9,7 +9,7 @@
 
 namespace graphe {
 
-// The first reason, in the order the test looks at them, why a sequence is
+// The first reason, in the order the test looks at them (B-EXPLAIN-FIRST-WITNESS), why a sequence is
 // not of a kind; None when it is.
 enum class PathFailure {
     None,
