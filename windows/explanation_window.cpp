@@ -9,8 +9,18 @@
 
 #include "analysis/explanations/explanation.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/picture_entry.h"
 
 namespace graphe {
+
+QAction* add_explanation_entry(QWidget* window) {
+    auto* action = new QAction(QStringLiteral("Expliquer"), window);
+    action->setObjectName("explanation_entry");
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action->setShortcutContext(Qt::WindowShortcut);
+    add_context_entry(window, action);
+    return action;
+}
 
 ExplanationWindow::ExplanationWindow() : QWidget(nullptr) {
     setObjectName("ExplanationWindow");

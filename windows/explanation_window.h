@@ -14,6 +14,11 @@ struct ExplanationText;
 // answers as it does. Read-only text that can be selected; Ctrl+C copies the
 // selection, or the whole text when nothing is selected; Escape closes it
 // (B-EXPLANATION-WINDOW).
+// "Expliquer", with which the analysis window asks for the explanation:
+// Ctrl+E anywhere in the window and an entry of its context menu. It adds no
+// control.
+QAction* add_explanation_entry(QWidget* window);
+
 class ExplanationWindow : public QWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
@@ -52,6 +54,102 @@ TEST(ExplanationWindowTest, ReadOnlyTextCopiedWholeOrSelectedAndEscapeCloses) {
     EXPECT_TRUE(w.isNull() || !w->isVisible()) << "Escape closes it";
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+}
+
+class ExplanationFollowsTest : public WindowTest {
+protected:
+    ExplanationWindow* explain_from(QWidget* w) {
+        activate(w);
+        press(Qt::Key_E, Qt::ControlModifier);
+        QApplication::processEvents();
+        return find_window<ExplanationWindow>();
+    }
+
+    // Waits, with a hang guard, until the explanation's text starts as given.
+    static bool shows(ExplanationWindow* e, const char* start) {
+        return QTest::qWaitFor([&] { return e->text().startsWith(QString::fromUtf8(start)); }, 60000);
+    }
+    static bool says(ExplanationWindow* e, const char* part) {
+        return QTest::qWaitFor([&] { return e->text().contains(QString::fromUtf8(part)); }, 60000);
+    }
+};
+
+TEST_F(ExplanationFollowsTest, OpenedByCtrlEOrTheContextMenuOneAtATime) {
+    set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
+    f_analyse* w = open_analysis(0);
+    ASSERT_NE(w, nullptr);
+    ExplanationWindow* e = explain_from(w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(shows(e, "Propriétés du graphe\n\na- Symétrique : Noooo\n\nL'arc 1 → 2 existe"));
+    EXPECT_EQ(explain_from(w), e) << "Ctrl+E again shows the same window";
+    activate(e);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(find_window<ExplanationWindow>(), nullptr) << "Escape closes it";
+
+    // "Expliquer" in the context menu of a control without a menu of its own.
+    QWidget* label = control<QWidget>(w, "Label2");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, label->rect().center(),
+                            label->mapToGlobal(label->rect().center()));
+    QApplication::sendEvent(label, &event);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* entry = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == "Expliquer") entry = a;
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    menu->close();
+    QApplication::processEvents();
+    EXPECT_NE(find_window<ExplanationWindow>(), nullptr);
+}
+
+TEST_F(ExplanationFollowsTest, FollowsTheTabAndEachNewResult) {
+    set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
+    f_analyse* w = open_analysis(0);
+    ASSERT_NE(w, nullptr);
+    ExplanationWindow* e = explain_from(w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(shows(e, "Propriétés du graphe"));
+
+    tabs(w)->setCurrentIndex(1);
+    EXPECT_TRUE(says(e, "Aucun chemin n'a encore été testé"));
+    type(field(w, "Text1"), "1");
+    type(field(w, "Text2"), "2");
+    type(field(w, "Text3"), "4");
+    click(button(w, "b_test"));
+    EXPECT_TRUE(says(e, "Le chemin testé : 1 → 2 → 4 (3 sommets, 2 pas)."));
+    EXPECT_TRUE(says(e, "Le chemin a 3 sommets ; le graphe en a 4."));
+
+    tabs(w)->setCurrentIndex(2);
+    EXPECT_TRUE(shows(e, "Les circuits du graphe\n\nAucune recherche de circuits n'a encore été faite"));
+    click(button(w, "b_analyse"));
+    EXPECT_TRUE(says(e, "La recherche n'a trouvé aucun circuit"));
+
+    tabs(w)->setCurrentIndex(3);
+    click(button(w, "b_afficher_niveau"));
+    EXPECT_TRUE(says(e, "Niveau 1 : les sommets 2 et 3 n'ont plus de prédécesseur."));
+
+    tabs(w)->setCurrentIndex(4);
+    EXPECT_TRUE(says(e, "Aucun chemin n'a encore été cherché"));
+    GraphStore& g = nav->store();
+    g.Mat_Val[1][2] = 3;
+    g.Mat_Val[1][3] = 1;
+    g.Mat_Val[2][4] = 1;
+    g.Mat_Val[3][4] = 3;
+    type(field(w, "Text17"), "1");
+    type(field(w, "Text18"), "4");
+    click(button(w, "b_maximum"));
+    EXPECT_TRUE(says(e, "Niveau 2, sommet 4 : marque 4, par 2 (3 + 1) et 3 (1 + 3)."));
+    click(button(w, "b_minimum"));
+    EXPECT_TRUE(shows(e, "Chemin de plus petite valeur de 1 à 4"));
+
+    // Ctrl+C in the window copies the whole explanation.
+    activate(e);
+    QGuiApplication::clipboard()->clear();
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), e->text());
+    EXPECT_TRUE(e->text().endsWith("1 → 3 → 4 : valeur 1 + 3 = 4."));
 }
 
 }  // namespace

@@ -83,12 +83,22 @@ TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
     struct Case {
         const char* window;
         std::function<QWidget*()> open;
-        const char* control;  // one without a menu of its own
+        const char* control;               // one without a menu of its own
+        std::vector<std::string> entries;  // of its context menu
     };
     const Case cases[] = {
-        {"Form1", [&] { return static_cast<QWidget*>(open_entry<Form1>("b_ok", 4)); }, "b_n_sv"},
-        {"Form4", [&] { return static_cast<QWidget*>(open_entry<Form4>("b_matrice", 4)); }, "b_revenir"},
-        {"f_analyse", [&] { return static_cast<QWidget*>(open_analysis(2)); }, "Label27"},
+        {"Form1",
+         [&] { return static_cast<QWidget*>(open_entry<Form1>("b_ok", 4)); },
+         "b_n_sv",
+         {"Dessiner le graphe"}},
+        {"Form4",
+         [&] { return static_cast<QWidget*>(open_entry<Form4>("b_matrice", 4)); },
+         "b_revenir",
+         {"Dessiner le graphe"}},
+        {"f_analyse",
+         [&] { return static_cast<QWidget*>(open_analysis(2)); },
+         "Label27",
+         {"Dessiner le graphe", "Expliquer"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -111,7 +121,7 @@ TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
 
         QMenu* menu = context_menu_on(control<QWidget>(w, c.control));
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(entries(menu), std::vector<std::string>{"Dessiner le graphe"});
+        EXPECT_EQ(entries(menu), c.entries);
         menu->actions().front()->trigger();
         menu->close();
         QApplication::processEvents();
