@@ -152,5 +152,25 @@ TEST_F(ExplanationFollowsTest, FollowsTheTabAndEachNewResult) {
     EXPECT_TRUE(e->text().endsWith("1 → 3 → 4 : valeur 1 + 3 = 4."));
 }
 
+// The explanation outlives the analysis window and follows the arcs clicked
+// in the adjacency matrix afterwards.
+TEST_F(ExplanationFollowsTest, FollowsTheArcsChangedAfterTheAnalysisWindow) {
+    set_arcs(2, {{1, 2}});
+    f_analyse* w = open_analysis(0);
+    ASSERT_NE(w, nullptr);
+    ExplanationWindow* e = explain_from(w);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(says(e, "L'arc 1 → 2 existe, mais pas l'arc 2 → 1."));
+    click(button(w, "b_revenir"));
+    Form2* menu = find_window<Form2>();
+    ASSERT_NE(menu, nullptr);
+    click(button(menu, "b_matrice"));
+    Form4* matrix = find_window<Form4>();
+    ASSERT_NE(matrix, nullptr);
+    ASSERT_EQ(find_window<ExplanationWindow>(), e);
+    click_cell(grid_of(matrix), 2, 1);
+    EXPECT_TRUE(says(e, "a- Symétrique : Ouiii"));
+}
+
 }  // namespace
 }  // namespace graphe::testing
