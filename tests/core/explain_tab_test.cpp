@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/explanations/levels_explanation.h"
 #include "analysis/explanations/tab_explanation.h"
+#include "analysis/explanations/value_path_explanation.h"
 #include "tests/support/explanation_rows.h"
 #include "tests/support/graph_builders.h"
 
@@ -61,6 +64,37 @@ const TabCase tab_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, TabExplained, ::testing::ValuesIn(tab_cases), case_name<TabCase>);
+
+}  // namespace
+}  // namespace graphe::testing
+
+namespace graphe::testing {
+namespace {
+
+// At the largest graph: a chain of 99 vertices has 99 levels and one path
+// through every vertex; every tab's explanation is made for it.
+TEST(Explanations, ChainOfNinetyNineVertices) {
+    GraphStore g = chain(99);
+    for (int v = 1; v < 99; ++v) g.Mat_Val[v][v + 1] = 1;
+    const auto st = std::make_unique<AnalysisState>();
+    compute_levels(st->levels, g);
+    analyse_circuits(st->circuits, g);
+    TabInputs in;
+    in.goal = PathGoal::Greatest;
+    in.first = "1";
+    in.second = "99";
+    in.tested_path = PathBoxes{"1", "2", "3"};
+    for (int tab = 0; tab < 5; ++tab)
+        EXPECT_GE(explain_tab(static_cast<AnalysisTab>(tab), g, *st, in).paragraphs.size(), 2u);
+
+    EXPECT_EQ(explain_levels(st->levels, g).steps.size(), 99u);
+    const ValuePathExplanation e = explain_value_path(g, st->levels, "1", "99", PathGoal::Greatest);
+    ASSERT_EQ(e.paths.size(), 1u);
+    EXPECT_EQ(e.paths[0].size(), 99u);
+    EXPECT_EQ(e.values, std::vector<int>{98});
+    EXPECT_EQ(e.rows.size(), 99u);
+    EXPECT_EQ(e.rows.back().mark, 98);
+}
 
 }  // namespace
 }  // namespace graphe::testing
