@@ -95,10 +95,11 @@ LevelsExplanation explain_levels(const LevelState& st, const GraphStore& g) {
             p += (s.vertices.size() == 1 ? "le sommet " : "les sommets ") + vertices_text(s.vertices) +
                  (s.vertices.size() == 1 ? " n'a" : " n'ont") + " plus de prédécesseur.";
         } else {
-            if (s.remaining == e.without_level) p += "il ne reste aucun sommet sans prédécesseur. ";
-            p += "Le programme place " + std::string(s.vertices.size() == 1 ? "le sommet " : "les sommets ") +
-                 vertices_text(s.vertices) + ", qui " + (s.vertices.size() == 1 ? "a" : "ont") +
-                 " le moins de prédécesseurs restants (" + integer_text(s.predecessors) + ").";
+            p += s.remaining == e.without_level ? "il ne reste aucun sommet sans prédécesseur. Le programme place "
+                                                : "le programme place ";
+            p += std::string(s.vertices.size() == 1 ? "le sommet " : "les sommets ") + vertices_text(s.vertices) +
+                 ", qui " + (s.vertices.size() == 1 ? "a" : "ont") + " le moins de prédécesseurs restants (" +
+                 integer_text(s.predecessors) + ").";
         }
         if (s.removed.empty())
             p += " Aucun arc n'en part vers les sommets restants.";
