@@ -148,8 +148,9 @@ ValuePathExplanation explain_value_path(const GraphStore& g, const LevelState& l
         t.add(s + (arcs.empty() ? " (le premier et le second sommet sont le même)." : "."));
     }
     if (e.kept > kShownPaths)
-        t.add("Le sommet " + integer_text(e.second) + " garde " + integer_text(e.kept) +
-              " chemins de même valeur ; les trois premiers sont affichés.");
+        // A vertex keeps ten paths at most (B-PATH-LIMITS): ten may stand for more.
+        t.add("Le sommet " + integer_text(e.second) + " garde " + integer_text(e.kept) + " chemins de même valeur" +
+              (e.kept >= kMaxPaths ? " (il n'en garde pas plus)" : "") + " ; les trois premiers sont affichés.");
     switch (e.reason) {
         case NoPathReason::None:
         case NoPathReason::Refused:

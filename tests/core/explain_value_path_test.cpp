@@ -193,6 +193,27 @@ TEST(ValuePathExplanation, TellsTheMarksAndTheValueOfEachPath) {
               "méthode ne parcourt les niveaux que vers le haut.");
 }
 
+// 16 paths of value 4 from 1 to 11: ten are kept, three shown.
+TEST(ValuePathExplanation, SaysHowManyPathsAreKept) {
+    std::vector<ValuedArc> arcs;
+    for (int a = 2; a <= 5; ++a) {
+        arcs.push_back({1, a, 1});
+        for (int b = 6; b <= 9; ++b) arcs.push_back({a, b, 1});
+    }
+    for (int b = 6; b <= 9; ++b) arcs.push_back({b, 10, 1});
+    arcs.push_back({10, 11, 1});
+    const GraphStore g = valued_graph(11, arcs);
+    LevelState levels;
+    compute_levels(levels, g);
+    const ValuePathExplanation e = explain_value_path(g, levels, "1", "11", kMin);
+    EXPECT_EQ(e.kept, 10);
+    EXPECT_EQ(e.paths.size(), 3u);
+    EXPECT_EQ(e.values, (std::vector<int>{4, 4, 4}));
+    EXPECT_EQ(e.text.paragraphs.back(),
+              "Le sommet 11 garde 10 chemins de même valeur (il n'en garde pas plus) ; les trois premiers sont "
+              "affichés.");
+}
+
 // On random graphs without circuit, both ways: each vertex of the table is
 // reached exactly when a path of positive arcs leads to it, its mark is the
 // best value of those paths, its predecessors are those through which a best
