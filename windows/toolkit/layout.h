@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/adjacency_matrix.h"
+#include "entry/geometry.h"
 
 class QWidget;
 class QLabel;
