@@ -152,6 +152,23 @@ TEST_F(ExplanationFollowsTest, FollowsTheTabAndEachNewResult) {
     EXPECT_TRUE(e->text().endsWith("1 → 3 → 4 : valeur 1 + 3 = 4."));
 }
 
+// A circuit row clicked is the circuit whose arcs are given.
+TEST_F(ExplanationFollowsTest, GivesTheArcsOfTheCircuitChosen) {
+    set_arcs(5, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 5}, {5, 3}});
+    f_analyse* w = open_analysis(2);
+    ASSERT_NE(w, nullptr);
+    ExplanationWindow* e = explain_from(w);
+    ASSERT_NE(e, nullptr);
+    activate(w);
+    click(button(w, "b_analyse"));
+    EXPECT_TRUE(says(e, "Le circuit 1--->2--->3--->1 (ligne 1)")) << "the first line without a choice";
+    QLabel* second = label(w, "Label28");
+    QTest::mouseMove(second);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QTest::mouseMove(label(w, "Label26"));
+    EXPECT_TRUE(says(e, "Le circuit 3--->4--->5--->3 (ligne 2)\n\nIl emprunte les 3 arcs 3 → 4, 4 → 5 et 5 → 3"));
+}
+
 // The explanation outlives the analysis window and follows the arcs clicked
 // in the adjacency matrix afterwards.
 TEST_F(ExplanationFollowsTest, FollowsTheArcsChangedAfterTheAnalysisWindow) {
