@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "analysis/explanations/explanation.h"
 #include "tests/support/window_test_support.h"
@@ -150,6 +151,23 @@ TEST_F(ExplanationFollowsTest, FollowsTheTabAndEachNewResult) {
     press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), e->text());
     EXPECT_TRUE(e->text().endsWith("1 → 3 → 4 : valeur 1 + 3 = 4."));
+}
+
+TEST_F(ExplanationFollowsTest, TheRunEndsWithTheLastDesignedWindowThoughTheExplanationIsOpen) {
+    struct QuitPolicy {
+        QuitPolicy() { QApplication::setQuitOnLastWindowClosed(true); }
+        ~QuitPolicy() { QApplication::setQuitOnLastWindowClosed(false); }
+    } policy;
+    set_arcs(2, {});
+    f_analyse* w = open_analysis(0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(explain_from(w), nullptr);
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    QTimer guard;  // against a hang only
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(60000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the run did not end with f_analyse";
 }
 
 // A circuit row clicked is the circuit whose arcs are given.
