@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "analysis/analysis_state.h"
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
 #include "windows/analysis/circuits_tab.h"
 #include "windows/analysis/levels_tab.h"
 #include "windows/analysis/path_tab.h"
