@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
 
 #include "drawing/graphviz_layout.h"
 #include "files/graph_file.h"
@@ -19,9 +20,11 @@
 #include "windows/Form2.h"
 #include "windows/Form4.h"
 #include "windows/analysis/f_analyse.h"
+#include "windows/explanation_window.h"
 #include "windows/f_matrice.h"
 #include "windows/picture_window.h"
 #include "windows/toolkit/file_dialogs.h"
+#include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
 #include "windows/toolkit/picture_entry.h"
 #include "windows/toolkit/picture_export.h"
@@ -82,6 +85,7 @@ void Navigator::open_list(Form2* menu) {
     connect(w, &Form1::storeChanged, this, &Navigator::store_changed);
     add_file_entries(w, false);
     list_ = w;
+    connect(w, &Form1::storeChanged, this, &Navigator::explanation_changed);
     leave_menu(menu, w);
 }
 
@@ -92,6 +96,7 @@ void Navigator::open_matrix(Form2* menu) {
     connect(w, &Form4::storeChanged, this, &Navigator::store_changed);
     add_file_entries(w, false);
     matrix_ = w;
+    connect(w, &Form4::storeChanged, this, &Navigator::explanation_changed);
     leave_menu(menu, w);
 }
 
@@ -104,6 +109,7 @@ void Navigator::open_analysis(Form2* menu) {
     });
     connect(w, &f_analyse::requestPicture, this, &Navigator::show_picture);
     connect(w, &f_analyse::answersChanged, this, &Navigator::picture_changed);
+    follow_for_explanation(w);
     // Closed, it shows no answer any more.
     w->setProperty("shows_answers", true);
     w->installEventFilter(this);
@@ -123,6 +129,7 @@ f_matrice* Navigator::show_value_editor() {
         editor_ = new f_matrice(store_, value_editor_);
         connect(editor_, &f_matrice::storeChanged, this, &Navigator::store_changed);
         add_file_entries(editor_, false);
+        connect(editor_, &f_matrice::storeChanged, this, &Navigator::explanation_changed);
     }
     editor_->show();
     editor_->raise();
@@ -190,19 +197,29 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Navigator::add_file_entries(QWidget* window, bool is_menu) {
-    auto add = [this, window](const QString& text, QList<QKeySequence> keys, const char* name, auto run) {
+    // The picture window's menu shows every action it has; the value editor
+    // has none, a click on its background being designed; the others show
+    // the entries given to their context menu.
+    const bool in_menu = !qobject_cast<PictureWindow*>(window) && !qobject_cast<f_matrice*>(window);
+    auto put = [window, in_menu](QAction* action) {
+        if (in_menu)
+            add_context_entry(window, action);
+        else
+            window->addAction(action);
+    };
+    auto add = [this, window, put](const QString& text, QList<QKeySequence> keys, const char* name, auto run) {
         auto* action = new QAction(text, window);
         action->setObjectName(name);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [window = QPointer<QWidget>(window), run] { run(window.data()); });
-        window->addAction(action);
+        put(action);
         return action;
     };
     if (!window->actions().isEmpty()) {
         auto* separator = new QAction(window);
         separator->setSeparator(true);
-        window->addAction(separator);
+        put(separator);
     }
     add(QStringLiteral("Ouvrir un graphe..."), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "open_entry",
         [this](QWidget* w) { open_from_dialog(w); });
@@ -224,7 +241,6 @@ void Navigator::add_file_entries(QWidget* window, bool is_menu) {
         add(QStringLiteral("Reprendre le dernier graphe"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, "reopen_entry",
             [this](QWidget* w) { reopen_last_session(w); });
         add(QStringLiteral("Coller un graphe"), {}, "paste_entry", [this](QWidget* w) { paste(w); });
-        add_context_menu(window);
     }
     window->setAcceptDrops(true);
     window->installEventFilter(this);
@@ -283,6 +299,7 @@ void Navigator::show_store_again() {
     if (editor_) editor_->show_store();
     keep_session();
     picture_changed();
+    explanation_changed();
 }
 
 // B-UNSAVED-QUESTION.
@@ -356,6 +373,7 @@ bool Navigator::open_result(const FileResult& result, const QString& path, QWidg
     keep_session();
     show_file_name();
     picture_changed();
+    explanation_changed();
     return true;
 }
 
@@ -437,6 +455,80 @@ void Navigator::draw_picture() {
     ShownResults shown;
     if (analysis_window_ && analysis_window_->isVisible()) shown = analysis_window_->shown_results();
     picture_->draw(store_, levels, shown);
+}
+
+void Navigator::follow_for_explanation(f_analyse* w) {
+    // A new opening shows every tab in its design state but the first.
+    explanation_inputs_ = {};
+    explained_tab_ = 0;
+    connect(add_explanation_entry(w), &QAction::triggered, this, &Navigator::show_explanation);
+    connect(w, &f_analyse::tabShown, this, [this](int tab) {
+        explained_tab_ = tab;
+        explanation_changed();
+    });
+    connect(w, &f_analyse::pathBoxesTested, this, [this](const QStringList& boxes) {
+        PathBoxes tested;
+        for (int k = 0; k < boxes.size() && k < static_cast<int>(tested.size()); ++k)
+            tested[static_cast<std::size_t>(k)] = utf8(boxes[k]);
+        explanation_inputs_.tested_path = tested;
+        explanation_changed();
+    });
+    connect(w, &f_analyse::valuePathsAsked, this, [this](bool greatest, const QString& first, const QString& second) {
+        explanation_inputs_.goal = greatest ? PathGoal::Greatest : PathGoal::Smallest;
+        explanation_inputs_.first = utf8(first);
+        explanation_inputs_.second = utf8(second);
+        explanation_changed();
+    });
+    connect(w, &f_analyse::circuitChosen, this, [this](const QString& line) {
+        explanation_inputs_.circuit_line = 0;
+        const std::vector<std::string>& lines = analysis_state().circuits.Liste_Circuits;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (qs(lines[k]) == line) explanation_inputs_.circuit_line = static_cast<int>(k) + 1;
+        explanation_changed();
+    });
+    connect(w, &f_analyse::circuitsListed, this, [this] {
+        explanation_inputs_.circuit_line = 0;
+        explanation_changed();
+    });
+    connect(w, &f_analyse::propertiesShown, this, &Navigator::explanation_changed);
+    connect(w, &f_analyse::pathTested, this, &Navigator::explanation_changed);
+    connect(w, &f_analyse::levelsShown, this, &Navigator::explanation_changed);
+    connect(w, &f_analyse::pathsShown, this, &Navigator::explanation_changed);
+    connect(w, &f_analyse::answersChanged, this, &Navigator::explanation_changed);
+    explanation_changed();
+}
+
+ExplanationWindow* Navigator::show_explanation() {
+    if (!explanation_) {
+        explanation_ = new ExplanationWindow;
+        explain();
+    }
+    explanation_->show();
+    explanation_->raise();
+    explanation_->activateWindow();
+    return explanation_;
+}
+
+// Drawn again once, after the handler, as the picture is (B-EXPLANATION-WINDOW).
+void Navigator::explanation_changed() {
+    if (!explanation_ || explanation_pending_) return;
+    explanation_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            explanation_pending_ = false;
+            explain();
+        },
+        Qt::QueuedConnection);
+}
+
+void Navigator::explain() {
+    if (!explanation_) return;
+    TabInputs in = explanation_inputs_;
+    // Without a circuit chosen, the first line is the example.
+    if (in.circuit_line == 0) in.circuit_line = 1;
+    explanation_->show_text(
+        explain_tab(static_cast<AnalysisTab>(std::clamp(explained_tab_, 0, 4)), store_, analysis_state(), in));
 }
 
 void Navigator::quit_now() {

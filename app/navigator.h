@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "analysis/analysis_state.h"
+#include "analysis/explanations/tab_explanation.h"
 #include "app/store_history.h"
 #include "entry/value_editor.h"
 #include "model/graph_store.h"
@@ -17,6 +18,7 @@ namespace graphe {
 
 class FileDialogs;
 class Form1;
+class ExplanationWindow;
 class Form2;
 class Form4;
 class HierarchicalLayout;
@@ -53,6 +55,9 @@ public:
     // "Dessiner le graphe": one picture at a time, shown again and raised
     // when open. It follows the store and the analysis window's answers.
     PictureWindow* show_picture();
+    // "Expliquer": one explanation at a time, shown again and raised when
+    // open. It explains the tab the analysis window shows and follows it.
+    ExplanationWindow* show_explanation();
     bool quit_requested() const { return quit_requested_; }
 
     // Tests answer the file dialogs; a run uses Qt's.
@@ -103,6 +108,12 @@ private:
     // made (B-PICTURE-WINDOW).
     void picture_changed();
     void draw_picture();
+    // The same for the explanation: once the handler that changed the tab,
+    // its answers or the store has ended.
+    void explanation_changed();
+    void explain();
+    // What the analysis window's answers were made from, kept as it says.
+    void follow_for_explanation(f_analyse* w);
 
     // The file entries, undo and redo, as shortcuts of `window` and entries
     // of its context menu; a file dropped on it opens.
@@ -137,6 +148,10 @@ private:
     QPointer<f_analyse> analysis_window_;
     QPointer<PictureWindow> picture_;
     bool picture_pending_ = false;
+    QPointer<ExplanationWindow> explanation_;
+    bool explanation_pending_ = false;
+    TabInputs explanation_inputs_;
+    int explained_tab_ = 0;
     // Graphviz's dot, one for the run (B-DOT-CIRCUITS).
     std::unique_ptr<HierarchicalLayout> layout_;
     bool quit_requested_ = false;

@@ -86,12 +86,22 @@ TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
     struct Case {
         const char* window;
         std::function<QWidget*()> open;
-        const char* control;  // one without a menu of its own
+        const char* control;               // one without a menu of its own
+        std::vector<std::string> entries;  // of its context menu
     };
     const Case cases[] = {
-        {"Form1", [&] { return static_cast<QWidget*>(open_entry<Form1>("b_ok", 4)); }, "b_n_sv"},
-        {"Form4", [&] { return static_cast<QWidget*>(open_entry<Form4>("b_matrice", 4)); }, "b_revenir"},
-        {"f_analyse", [&] { return static_cast<QWidget*>(open_analysis(2)); }, "Label27"},
+        {"Form1",
+         [&] { return static_cast<QWidget*>(open_entry<Form1>("b_ok", 4)); },
+         "b_n_sv",
+         {"Dessiner le graphe"}},
+        {"Form4",
+         [&] { return static_cast<QWidget*>(open_entry<Form4>("b_matrice", 4)); },
+         "b_revenir",
+         {"Dessiner le graphe"}},
+        {"f_analyse",
+         [&] { return static_cast<QWidget*>(open_analysis(2)); },
+         "Label27",
+         {"Dessiner le graphe", "Expliquer"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -114,9 +124,11 @@ TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
 
         QMenu* menu = context_menu_on(control<QWidget>(w, c.control));
         ASSERT_NE(menu, nullptr);
-        // The file entries follow it (file_window_test.cpp).
-        ASSERT_FALSE(entries(menu).empty());
-        EXPECT_EQ(entries(menu).front(), "Dessiner le graphe");
+        // The file entries follow them (file_window_test.cpp).
+        const std::vector<std::string> shown = entries(menu);
+        ASSERT_GE(shown.size(), c.entries.size());
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(c.entries.size())),
+                  c.entries);
         menu->actions().front()->trigger();
         menu->close();
         QApplication::processEvents();

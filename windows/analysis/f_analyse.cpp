@@ -86,6 +86,9 @@ void f_analyse::forward_signals() {
     connect(value_path_, &ValuePathTab::aboutToReadValues, this, &f_analyse::aboutToReadValues);
     connect(value_path_, &ValuePathTab::pathsShown, this, &f_analyse::pathsShown);
     connect(value_path_, &ValuePathTab::pathsChanged, this, &f_analyse::answersChanged);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &f_analyse::tabShown);
+    connect(path_, &PathTab::boxesTested, this, &f_analyse::pathBoxesTested);
+    connect(value_path_, &ValuePathTab::pathsAsked, this, &f_analyse::valuePathsAsked);
 }
 
 void f_analyse::Ouvrir_Analyse() {
@@ -94,6 +97,8 @@ void f_analyse::Ouvrir_Analyse() {
 }
 
 void f_analyse::b_revenir_Click() { emit requestMenu(); }
+
+int f_analyse::shown_tab() const { return SSTab1->currentIndex(); }
 
 ShownResults f_analyse::shown_results() const {
     ShownResults shown;
