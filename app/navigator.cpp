@@ -198,9 +198,11 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
 
 void Navigator::add_file_entries(QWidget* window, bool is_menu) {
     // The picture window's menu shows every action it has; the value editor
-    // has none, a click on its background being designed; the others show
-    // the entries given to their context menu.
-    const bool in_menu = !qobject_cast<PictureWindow*>(window) && !qobject_cast<f_matrice*>(window);
+    // has none, a click on its background being designed, nor the
+    // explanation, whose text has its own; the others show the entries given
+    // to their context menu.
+    const bool in_menu = !qobject_cast<PictureWindow*>(window) && !qobject_cast<f_matrice*>(window) &&
+                         !qobject_cast<ExplanationWindow*>(window);
     auto put = [window, in_menu](QAction* action) {
         if (in_menu)
             add_context_entry(window, action);
@@ -501,6 +503,7 @@ void Navigator::follow_for_explanation(f_analyse* w) {
 ExplanationWindow* Navigator::show_explanation() {
     if (!explanation_) {
         explanation_ = new ExplanationWindow;
+        add_file_entries(explanation_, false);
         explain();
     }
     explanation_->show();

@@ -20,6 +20,7 @@
 #include "files/graph_file.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
+#include "windows/explanation_window.h"
 #include "windows/picture_window.h"
 #include "windows/toolkit/file_dialogs.h"
 
@@ -302,6 +303,18 @@ TEST_F(FileWindowTest, UndoAndRedoInEachEntryWindowTheOthersFollowing) {
     EXPECT_EQ(arcs(), (std::vector<std::string>{"1->2=1", "2->3=1"}));
     shortcut(editor, Qt::Key_Z);
     EXPECT_EQ(arcs(), (std::vector<std::string>{"1->2=8", "2->3=1"}));
+}
+
+// The windows beside the design take the shortcuts too.
+TEST_F(FileWindowTest, UndoAndRedoFromThePictureAndTheExplanation) {
+    Form4* w = open_form4(3);
+    click_cell(grid_of(w), 1, 2);
+    shortcut(nav->show_picture(), Qt::Key_Z);
+    EXPECT_EQ(nav->store().Mat_Adj[1][2], 0);
+    EXPECT_EQ(grid_of(w)->cell_text(1, 2), "0");
+    shortcut(nav->show_explanation(), Qt::Key_Y);
+    EXPECT_EQ(nav->store().Mat_Adj[1][2], 1);
+    EXPECT_EQ(grid_of(w)->cell_text(1, 2), "1");
 }
 
 TEST_F(FileWindowTest, UndoInTheListWindowShowsTheListsAgain) {
