@@ -6,9 +6,13 @@
 // the levels as the layering they describe, the greatest and the smallest
 // value paths against every path.
 //
-// Input: [0] the vertex count, [1] [2] the two vertex fields, [3] flags,
-// [4] [5] one arc that differs in a second graph, [6..15] the ten path
-// boxes; then the arcs (up to 14 vertices one bit per pair, row by row;
+// Input: [0] the vertex count, [1] [2] the two vertex fields (below 224 a
+// number of 0..N+1, each as often), [3] flags
+// (its high four bits, 1 to 10, the boxes filled, others all ten), [4] [5]
+// one arc that differs in a second graph, [6..15] the ten path boxes (below
+// 224 a number of 0..N+1, each as often, 0 an empty box or "0"; walking, a
+// vertex becomes a successor of the box before; from 224 on a text that is
+// no vertex); then the arcs (up to 14 vertices one bit per pair, row by row;
 // beyond, a count byte and that many pairs), one value byte per arc, and
 // with flag 8 a count byte and that many (row, column, value) triples of
 // values typed where there is no arc.
@@ -42,6 +46,9 @@ enum Flags : std::uint8_t {
     kAnalyseTwice = 4,  // the window state first serves the second graph
     kLooseValues = 8,   // values typed where there is no arc
 };
+// Flags >> 4: how many boxes are filled, so that short paths are as common
+// as long ones (1 to 10; any other value fills all ten).
+constexpr int kFilledShift = 4;
 
 // The circuit search of a dense graph may run for minutes, which is no fault:
 // a graph whose search needs more Sortir_Chemin calls than this is not
@@ -62,9 +69,10 @@ struct Input {
 
 int vertex_count(std::uint8_t b) { return b < 208 ? 1 + b % 14 : 15 + (b - 208) * 84 / 47; }
 
-// What Text17 or Text18 holds: mostly a vertex, sometimes no vertex at all.
+// What Text17 or Text18 holds: mostly a number of 0..N+1, each as often
+// (N+1 of three digits cannot be typed there), sometimes no number at all.
 std::string vertex_field(std::uint8_t b, int n) {
-    if (b < 224) return std::to_string(1 + b % n);
+    if (b < 224 && b % (n + 2) < 100) return std::to_string(b % (n + 2));
     const std::string odd[] = {"", "0", "-3", std::to_string(std::min(n + 1, 99)), ".6", ".5", "1a", "99"};
     return odd[b % 8];
 }
@@ -108,27 +116,31 @@ Input decode(Bytes& in) {
     x.other = x.g;
     x.other.Mat_Adj[switched_row][switched_col] ^= 1;
 
-    // The path boxes: a vertex, an empty box (the path ends there), or a
-    // text that is no vertex; walking, each box takes a successor of the one
-    // before.
-    const std::string odd[] = {"-1", "0", std::to_string(n + 1), "101", "65536", "1e20", "abc", "2.5", " 3", "&H2"};
+    // The path boxes: 0 (an empty box or "0", where the path ends), a
+    // vertex, N + 1 just past the last, each as often as any, or a text that
+    // is no vertex; walking, a vertex becomes a successor of the box before.
+    // A fault at a bound (N + 1 taken for a vertex, N refused) needs a short
+    // path that names it: a one-vertex path "2" of a one-vertex graph.
+    const std::string odd[] = {"-1", "101", "65536", "1e20", "abc", "2.5", " 3", "&H2"};
+    const int filled = x.flags >> kFilledShift;
     int previous = 0;
     for (int k = 0; k < 10; ++k) {
         const std::uint8_t b = box_bytes[k];
         int v = 0;
-        if (b == 0) {
+        if (filled >= 1 && filled <= 10 && k >= filled) {
             x.boxes[k] = "";
-        } else if ((x.flags & kWalk) && previous != 0 && b < 240) {
-            std::vector<int> next;
-            for (int j = 1; j <= n; ++j)
-                if (x.g.Mat_Adj[previous][j]) next.push_back(j);
-            v = next.empty() ? 1 + b % n : next[b % next.size()];
-            x.boxes[k] = std::to_string(v);
-        } else if (b < 200 || (x.flags & kWalk)) {
-            v = 1 + b % n;
-            x.boxes[k] = std::to_string(v);
+        } else if (b >= 224) {
+            x.boxes[k] = odd[b % std::size(odd)];
+        } else if ((v = b % (n + 2)) == 0) {
+            x.boxes[k] = b / (n + 2) % 2 ? "0" : "";
         } else {
-            x.boxes[k] = odd[b % 10];
+            if ((x.flags & kWalk) && previous >= 1 && previous <= n && v <= n) {
+                std::vector<int> next;
+                for (int j = 1; j <= n; ++j)
+                    if (x.g.Mat_Adj[previous][j]) next.push_back(j);
+                if (!next.empty()) v = next[b % next.size()];
+            }
+            x.boxes[k] = std::to_string(v);
         }
         previous = v;
     }

@@ -7,7 +7,11 @@
 // Input: one byte per action, chosen among those the open window offers
 // (with the value editor open, a byte of 128 or more acts in the editor),
 // followed by what the action needs: a text (a length byte 0..2, then the
-// raw characters), a cell (row byte, column byte), an answer.
+// raw characters), a cell (row byte, column byte), an answer. The successor
+// typed in Form1 takes a byte first: below 128 it names a number of 0..N+1,
+// each as often (0, N and N+1 are where the two refusals part from an
+// accepted vertex); below 160 one of a few texts around those bounds; from
+// 160 on a raw text follows.
 
 #include <array>
 #include <cstring>
@@ -175,6 +179,20 @@ void return_to_menu(Session& s) {
 
 // ---- The successor lists (Form1)
 
+// What the user types as a successor, at most two characters.
+std::string successor_text(Bytes& in, int n) {
+    const std::uint8_t b = in.byte();
+    if (b < 128) {
+        const std::string v = std::to_string(b % (n + 2));
+        if (v.size() <= kFieldLength) return v;
+    } else if (b < 160) {
+        const std::string near[] = {".4", ".5", ".6", "-1", "+1", " 1", "01", "1.",
+                                    "0.", "-0", "00", "9.", ".9", "&H", "1e", "2,"};
+        return near[b % std::size(near)];
+    }
+    return in.text(kFieldLength);
+}
+
 void navigate(Session& s, bool forward) {
     const GraphStore before = s.g;
     const int n = s.g.Nb_Sommets;
@@ -199,12 +217,17 @@ void confirm(Session& s) {
         const Message not_positive{"vous devez entrez une valeure strictement positive !!!", "erreur", Icon::Warning,
                                    Buttons::Ok};
         const Message too_big{"le N° du noeud est > au nbr d'els !!!!", "attention...", Icon::Warning, Buttons::Ok};
-        CHECK(*out.message == not_positive || *out.message == too_big, "the successor's two messages");
-        if (*out.message == too_big) CHECK(x > s.g.Nb_Sommets, "only a number above the count is too big");
+        // Each refusal says why: the first test that fails gives its message.
+        if (!(x > 0) || round_half_even(x) < 1)
+            CHECK(*out.message == not_positive, "a number that rounds to 0 or less is refused as not positive");
+        else if (x > s.g.Nb_Sommets)
+            CHECK(*out.message == too_big, "a number above the count, rounding to 1 or more, is too big");
+        else
+            CHECK(false, "a number of 1..N, rounding to 1 or more, is accepted");
         return;  // still adding, the field as typed
     }
     const long long j = round_half_even(x);
-    CHECK(j >= 1 && j <= s.g.Nb_Sommets && x <= s.g.Nb_Sommets, "an accepted successor is a vertex");
+    CHECK(x > 0 && j >= 1 && j <= s.g.Nb_Sommets && x <= s.g.Nb_Sommets, "an accepted successor is a vertex");
     CHECK(s.g.Mat_Adj[s.g.Noeud_Courant][j] == 1, "the confirmed arc is stored");
     GraphStore rest = s.g;
     rest.Mat_Adj[s.g.Noeud_Courant][j] = before.Mat_Adj[s.g.Noeud_Courant][j];
@@ -231,7 +254,7 @@ void form1_action(Session& s, int op, Bytes& in) {
             }
             break;
         case 3:
-            if (s.text1_enabled) s.text1 = in.text(kFieldLength);
+            if (s.text1_enabled) s.text1 = successor_text(in, s.g.Nb_Sommets);
             break;
         case 4:
             if (s.adding) confirm(s);

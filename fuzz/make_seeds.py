@@ -33,7 +33,8 @@ class Entry:
     # Form1
     def previous(self): self.data += [0]; return self
     def next(self): self.data += [1]; return self
-    def add(self, t): self.data += [2, 3] + text(t) + [4]; return self
+    # The successor as a raw text (a first byte of 160 or more).
+    def add(self, t): self.data += [2, 3, 255] + text(t) + [4]; return self
     def cancel(self): self.data += [5]; return self
     def form1_return(self): self.data += [6]; return self
     # Form4
@@ -84,7 +85,7 @@ def count_byte(n):
 
 
 def vertex_byte(v, n):
-    return next(b for b in range(1, 200) if 1 + b % n == v)
+    return next(b for b in range(1, 224) if b % (n + 2) == v)
 
 
 def value_byte(v):
@@ -94,7 +95,7 @@ def value_byte(v):
 def analysis(n, arcs, first, second, path=(), flags=0, values=None):
     """arcs: (i, j) pairs; values: {(i, j): value}, 1 by default."""
     values = values or {}
-    data = [count_byte(n), first - 1, second - 1, flags, 0, 0]
+    data = [count_byte(n), first, second, flags, 0, 0]
     boxes = [vertex_byte(v, n) for v in path][:10]
     data += boxes + [0] * (10 - len(boxes))
     arc_set = set(arcs)
@@ -123,6 +124,8 @@ def analysis_seeds():
     yield "two_circuits", analysis(5, [(1, 2), (2, 3), (3, 1), (3, 4), (4, 5), (5, 3)], 1, 5, flags=4)
     yield "loop", analysis(2, [(2, 2)], 1, 2, values={(2, 2): 50})
     yield "fed_triangle", analysis(4, [(4, 1), (1, 2), (2, 3), (3, 1)], 4, 3, flags=2)
+    # Past the last vertex: "2" is no path of a one-vertex graph.
+    yield "past_the_last_vertex", analysis(1, [], 1, 1, path=(2,))
     yield "chain_of_eight", analysis(8, [(v, v + 1) for v in range(1, 8)], 1, 8, path=range(1, 9))
     ten = [(1, a) for a in range(2, 6)] + [(a, b) for a in range(2, 6) for b in range(6, 10)]
     ten += [(b, 10) for b in range(6, 10)] + [(10, 11)]

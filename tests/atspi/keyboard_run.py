@@ -17,11 +17,14 @@ Usage: keyboard_run.py PROGRAM
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
 
-TIMEOUT = 15  # seconds for any one thing to show
+# Every wait is for a state, polled; this only guards against a hang, and a
+# busy machine never comes near it.
+TIMEOUT = 60
 
 
 class Failure(Exception):
@@ -30,7 +33,8 @@ class Failure(Exception):
 
 def wait_for(what, probe, timeout=TIMEOUT):
     """probe()'s first true result; AT-SPI objects may vanish while windows
-    change, so a probe that raises is tried again."""
+    change, so a probe that raises is tried again, unless it raised Failure:
+    the run cannot go on (the program ended)."""
     end = time.monotonic() + timeout
     last = None
     while time.monotonic() < end:
@@ -38,6 +42,8 @@ def wait_for(what, probe, timeout=TIMEOUT):
             result = probe()
             if result:
                 return result
+        except Failure:
+            raise
         except Exception as error:  # noqa: BLE001 - a vanished object
             last = error
         time.sleep(0.05)
@@ -77,13 +83,22 @@ def text(node):
 
 class Run:
     def __init__(self, program):
+        # The registry is up before the program looks for it.
+        wait_for("accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        # The program's own output, in a file of this run only: what a
+        # failure shows is what this program said.
+        self.output = tempfile.NamedTemporaryFile(prefix="graphe-output-", suffix=".log")
+        self.process = subprocess.Popen([program], env=env, stdout=self.output, stderr=subprocess.STDOUT)
         self.app = wait_for("program on the accessibility bus", self._find_app)
+
+    def said(self):
+        with open(self.output.name, errors="replace") as f:
+            return f.read()
 
     def _find_app(self):
         if self.process.poll() is not None:
-            raise Failure("the program ended: " + self.process.stderr.read().decode(errors="replace"))
+            raise Failure(f"the program ended ({self.process.returncode}): {self.said()}")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "graphe":
                 return app
@@ -112,6 +127,7 @@ class Run:
     def end(self):
         self.process.kill()
         self.process.wait()
+        self.output.close()
 
 
 def keys(*names):
@@ -133,7 +149,7 @@ def expect(what, probe, expected):
         return got[0] == expected
 
     try:
-        wait_for(what, matches, timeout=5)
+        wait_for(what, matches)
     except Failure:
         raise Failure(f"{what}: {got[0]!r}, expected {expected!r}") from None
     print(f"ok  {what}: {expected!r}")
@@ -169,115 +185,125 @@ def focused(node):
 def main(program):
     run = Run(program)
     try:
-        # The menu: the count, then "Par &Liste".
-        menu = run.window("Menu...")
-        count = control(menu, "the count field", "text", "Nombre de sommet :")
-        typed("4")
-        expect("the count typed", lambda: text(count), "4")
-        keys("alt+l")
-
-        # The typical run's arcs, vertex by vertex: "&Ajouter un suivant", the
-        # successor, Enter; "Noeud &suivant".
-        form1 = run.window("Remplissage...")
-        successor = control(form1, "the successor field", "text", "Suivant à ajouter")
-        for arcs in (["2"], ["3"], ["1", "4"]):
-            for s in arcs:
-                keys("alt+a")
-                wait_for("the successor field focused", lambda: focused(successor))
-                typed(s)
-                keys("Return")
-            if arcs != ["1", "4"]:
-                keys("alt+s")
-        frame = control(form1, "the successor list", "panel", "liste des suivant :")
-        expect("successors of vertex 3", lambda: find(frame, "label").name, "X 1, X 4, ")
-        keys("alt+r")
-
-        menu = run.window("Menu...")
-        count = control(menu, "the count field", "text", "Nombre de sommet :")
-        expect("the count kept", lambda: text(count), "4")
-        expect("the count locked", lambda: states(count).contains(pyatspi.STATE_SENSITIVE), False)
-        keys("alt+m")
-
-        # The matrix: the arcs read back, then toggled from the typical run to
-        # the best-path example with the arrows and Space.
-        form4 = run.window("Remplissage par matrice...")
-        grid = control(form4, "the adjacency grid", "table", "Matrice d'adjacence")
-        expect("Form4's headers", lambda: headers(grid), (["1", "2", "3", "4"], ["1", "2", "3", "4"]))
-        expect("Form4's cells", lambda: cells(grid),
-               [["0", "1", "0", "0"], ["0", "0", "1", "0"], ["1", "0", "0", "1"], ["0", "0", "0", "0"]])
-        keys("ctrl+Home")
-        expect("the current cell", lambda: focused_cell(grid), (1, 1))
-        keys("Right", "Right", "space", "Down", "space", "Right", "space")
-        expect("the current cell", lambda: focused_cell(grid), (2, 4))
-        keys("Down", "Left", "Left", "Left", "space", "Left")
-        expect("the current cell", lambda: focused_cell(grid), (3, 1))
-        expect("Form4's cells", lambda: cells(grid),
-               [["0", "1", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "1"], ["0", "0", "0", "0"]])
-        keys("alt+r")
-
-        # The analysis window: the levels, then the value editor.
-        menu = run.window("Menu...")
-        keys("alt+n")
-        analyse = run.window("Analyse...")
-        expect("a- symmetric", lambda: find(analyse, "label", description="a- Symétries").name, "Noooo")
-        keys("Tab", "Right", "Right", "Right")  # the tab strip, then the fourth tab
-        control(analyse, "the levels button", "push button", "Afficher les niveaux")
-        keys("alt+a")
-        for level, shown in enumerate(["{ 1 }", "{ 2 - 3 }", "{ 4 }"]):
-            box = control(analyse, f"level {level}", "text", f"Niveau {level}" +
-                          (" " if level != 3 else "") + "." * 28)
-            expect(f"level {level}", lambda: text(box), shown)
-        keys("ctrl+Tab", "Tab")  # the fifth tab, then its first field
-        first = control(analyse, "the first vertex", "text", "Premier Noeud")
-        second = control(analyse, "the second vertex", "text", "Second Noeud")
-        wait_for("the first vertex focused", lambda: focused(first))
-        typed("1")
-        keys("Tab")
-        wait_for("the second vertex focused", lambda: focused(second))
-        typed("4")
-        keys("alt+p")
-
-        editor = run.window("Remplissage de la matrice...")
-        values = control(editor, "the value grid", "table", "Matrice des valeurs")
-        box = control(editor, "the value box", "text", "Valeur de l'arc")
-        expect("the editor's headers", lambda: headers(values), (["1", "2", "3", "4"], ["1", "2", "3", "4"]))
-        # The arcs added in the matrix have the value 1, those of the list 0.
-        expect("the values as opened", lambda: cells(values),
-               [["0", "0", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "0"], ["0", "0", "0", "0"]])
-        keys("ctrl+Home", "Right")
-        typed("3")
-        wait_for("the value box focused", lambda: focused(box))
-        keys("Return", "Right")
-        typed("1")
-        keys("Return", "Down", "Right")
-        typed("1")
-        keys("Return", "Down")
-        typed("3")  # left in the box: "Chemin &MAX" must read it all the same
-        expect("the value box", lambda: text(box), "3")
-        expect("the values", lambda: cells(values),
-               [["0", "3", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "0"], ["0", "0", "0", "0"]])
-
-        # Back to the analysis window, the editor still open.
-        analyse = run.window("Analyse...")
-        expect("the vertices", lambda: (text(first), text(second)), ("1", "4"))
-        keys("alt+m")
-        expect("path 1", lambda: text(find(analyse, "text", "Chemin 1")), "1  ---> 2  ---> 4 ")
-        expect("path 2", lambda: text(find(analyse, "text", "Chemin 2")), "1  ---> 3  ---> 4 ")
-        expect("path 3", lambda: text(find(analyse, "text", "Chemin 3")), "")
-        expect("the values", lambda: cells(values),
-               [["0", "3", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "3"], ["0", "0", "0", "0"]])
-
-        # The picture: the graph and its two paths in words.
-        keys("ctrl+d")
-        picture = run.window("Dessin du graphe...")
-        expect("the picture in words", lambda: picture.description,
-               "4 sommets, 4 arcs : 1 vers 2 (valeur 3), 1 vers 3 (valeur 1), 2 vers 4 (valeur 1), "
-               "3 vers 4 (valeur 3). Chemin 1 : 1 vers 2 vers 4. Chemin 2 : 1 vers 3 vers 4.")
-        keys("Escape")
-        run.gone("Dessin du graphe...")
+        steps(run)
+    except Failure:
+        said = run.said()
+        if said:
+            print("the program said:\n" + said, file=sys.stderr)
+        raise
     finally:
         run.end()
     print("the keyboard run passed")
+
+
+def steps(run):
+    """The keyboard run itself."""
+    # The menu: the count, then "Par &Liste".
+    menu = run.window("Menu...")
+    count = control(menu, "the count field", "text", "Nombre de sommet :")
+    typed("4")
+    expect("the count typed", lambda: text(count), "4")
+    keys("alt+l")
+
+    # The typical run's arcs, vertex by vertex: "&Ajouter un suivant", the
+    # successor, Enter; "Noeud &suivant".
+    form1 = run.window("Remplissage...")
+    successor = control(form1, "the successor field", "text", "Suivant à ajouter")
+    for arcs in (["2"], ["3"], ["1", "4"]):
+        for s in arcs:
+            keys("alt+a")
+            wait_for("the successor field focused", lambda: focused(successor))
+            typed(s)
+            keys("Return")
+        if arcs != ["1", "4"]:
+            keys("alt+s")
+    frame = control(form1, "the successor list", "panel", "liste des suivant :")
+    expect("successors of vertex 3", lambda: find(frame, "label").name, "X 1, X 4, ")
+    keys("alt+r")
+
+    menu = run.window("Menu...")
+    count = control(menu, "the count field", "text", "Nombre de sommet :")
+    expect("the count kept", lambda: text(count), "4")
+    expect("the count locked", lambda: states(count).contains(pyatspi.STATE_SENSITIVE), False)
+    keys("alt+m")
+
+    # The matrix: the arcs read back, then toggled from the typical run to
+    # the best-path example with the arrows and Space.
+    form4 = run.window("Remplissage par matrice...")
+    grid = control(form4, "the adjacency grid", "table", "Matrice d'adjacence")
+    expect("Form4's headers", lambda: headers(grid), (["1", "2", "3", "4"], ["1", "2", "3", "4"]))
+    expect("Form4's cells", lambda: cells(grid),
+           [["0", "1", "0", "0"], ["0", "0", "1", "0"], ["1", "0", "0", "1"], ["0", "0", "0", "0"]])
+    keys("ctrl+Home")
+    expect("the current cell", lambda: focused_cell(grid), (1, 1))
+    keys("Right", "Right", "space", "Down", "space", "Right", "space")
+    expect("the current cell", lambda: focused_cell(grid), (2, 4))
+    keys("Down", "Left", "Left", "Left", "space", "Left")
+    expect("the current cell", lambda: focused_cell(grid), (3, 1))
+    expect("Form4's cells", lambda: cells(grid),
+           [["0", "1", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "1"], ["0", "0", "0", "0"]])
+    keys("alt+r")
+
+    # The analysis window: the levels, then the value editor.
+    menu = run.window("Menu...")
+    keys("alt+n")
+    analyse = run.window("Analyse...")
+    expect("a- symmetric", lambda: find(analyse, "label", description="a- Symétries").name, "Noooo")
+    keys("Tab", "Right", "Right", "Right")  # the tab strip, then the fourth tab
+    control(analyse, "the levels button", "push button", "Afficher les niveaux")
+    keys("alt+a")
+    for level, shown in enumerate(["{ 1 }", "{ 2 - 3 }", "{ 4 }"]):
+        box = control(analyse, f"level {level}", "text", f"Niveau {level}" +
+                      (" " if level != 3 else "") + "." * 28)
+        expect(f"level {level}", lambda: text(box), shown)
+    keys("ctrl+Tab", "Tab")  # the fifth tab, then its first field
+    first = control(analyse, "the first vertex", "text", "Premier Noeud")
+    second = control(analyse, "the second vertex", "text", "Second Noeud")
+    wait_for("the first vertex focused", lambda: focused(first))
+    typed("1")
+    keys("Tab")
+    wait_for("the second vertex focused", lambda: focused(second))
+    typed("4")
+    keys("alt+p")
+
+    editor = run.window("Remplissage de la matrice...")
+    values = control(editor, "the value grid", "table", "Matrice des valeurs")
+    box = control(editor, "the value box", "text", "Valeur de l'arc")
+    expect("the editor's headers", lambda: headers(values), (["1", "2", "3", "4"], ["1", "2", "3", "4"]))
+    # The arcs added in the matrix have the value 1, those of the list 0.
+    expect("the values as opened", lambda: cells(values),
+           [["0", "0", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "0"], ["0", "0", "0", "0"]])
+    keys("ctrl+Home", "Right")
+    typed("3")
+    wait_for("the value box focused", lambda: focused(box))
+    keys("Return", "Right")
+    typed("1")
+    keys("Return", "Down", "Right")
+    typed("1")
+    keys("Return", "Down")
+    typed("3")  # left in the box: "Chemin &MAX" must read it all the same
+    expect("the value box", lambda: text(box), "3")
+    expect("the values", lambda: cells(values),
+           [["0", "3", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "0"], ["0", "0", "0", "0"]])
+
+    # Back to the analysis window, the editor still open.
+    analyse = run.window("Analyse...")
+    expect("the vertices", lambda: (text(first), text(second)), ("1", "4"))
+    keys("alt+m")
+    expect("path 1", lambda: text(find(analyse, "text", "Chemin 1")), "1  ---> 2  ---> 4 ")
+    expect("path 2", lambda: text(find(analyse, "text", "Chemin 2")), "1  ---> 3  ---> 4 ")
+    expect("path 3", lambda: text(find(analyse, "text", "Chemin 3")), "")
+    expect("the values", lambda: cells(values),
+           [["0", "3", "1", "0"], ["0", "0", "0", "1"], ["0", "0", "0", "3"], ["0", "0", "0", "0"]])
+
+    # The picture: the graph and its two paths in words.
+    keys("ctrl+d")
+    picture = run.window("Dessin du graphe...")
+    expect("the picture in words", lambda: picture.description,
+           "4 sommets, 4 arcs : 1 vers 2 (valeur 3), 1 vers 3 (valeur 1), 2 vers 4 (valeur 1), "
+           "3 vers 4 (valeur 3). Chemin 1 : 1 vers 2 vers 4. Chemin 2 : 1 vers 3 vers 4.")
+    keys("Escape")
+    run.gone("Dessin du graphe...")
 
 
 if __name__ == "__main__":

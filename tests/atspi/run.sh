@@ -2,14 +2,15 @@
 # The keyboard run checked over AT-SPI (keyboard_run.py), on a virtual X
 # display and a D-Bus session of its own, so that it neither needs nor
 # disturbs a desktop. Exits 77 (skipped) when a tool it needs is missing:
-# Xvfb, dbus-run-session, xdotool, python3 with pyatspi, the AT-SPI bus.
+# Xvfb, xdpyinfo, dbus-run-session, xdotool, python3 with pyatspi, the
+# AT-SPI bus.
 # Usage: tests/atspi/run.sh PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
 
 missing=()
-for tool in Xvfb dbus-run-session xdotool /usr/bin/python3 /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb xdpyinfo dbus-run-session xdotool /usr/bin/python3 /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 /usr/bin/python3 -c "import pyatspi" 2>/dev/null || missing+=(pyatspi)

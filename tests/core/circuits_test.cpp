@@ -452,9 +452,9 @@ TEST(Circuits, ACancelledSearchStopsAndLeavesTheStateAsItWas) {
     control.cancel = true;
     // A guard against a search that never stops, not a time limit: how soon
     // a cancel takes effect is measured by the cancel benchmark.
-    for (int k = 0; k < 1000 && !ended; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int k = 0; k < 6000 && !ended; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     if (!ended) {
-        std::fprintf(stderr, "the cancelled search still runs after 10 s\n");
+        std::fprintf(stderr, "the cancelled search still runs after 60 s\n");
         std::abort();
     }
     worker.join();

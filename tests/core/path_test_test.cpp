@@ -51,6 +51,7 @@ const PathCase path_cases[] = {
     {"all boxes empty, no arc", 3, {}, {}, {"Noooo", "Noooo", "Noooo", "Ouiii"}},
     {"one vertex, no arc", 1, {}, {"1"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
     {"one vertex, a number that is none", 1, {}, {"5"}, {"Noooo", "Noooo", "Ouiii", "Ouiii"}},
+    {"one vertex, the number just past it", 1, {}, {"2"}, {"Noooo", "Noooo", "Ouiii", "Ouiii"}},
     {"one vertex, round its loop", 1, {{1, 1}}, {"1", "1"}, {"Noooo", "Ouiii", "Ouiii", "Ouiii"}},
     {"one vertex, its loop unused", 1, {{1, 1}}, {"1"}, {"Ouiii", "Ouiii", "Noooo", "Noooo"}},
     {"a vertex twice", 3, {{1, 2}, {2, 1}, {1, 3}}, {"1", "2", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},

@@ -64,7 +64,7 @@ echo "== $program, offscreen"
 # The menu window's accessible interface is made when the window shows.
 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.accessibility.cache.debug=true" \
     background "$program" >"$work/offscreen.log" 2>&1
-for _ in $(seq 50); do
+for _ in $(seq 300); do  # 60 s, a guard against a hang only
     grep -q 'name="Menu..."' "$work/offscreen.log" && break
     kill -0 "${background_pids[-1]}" 2>/dev/null || { cat "$work/offscreen.log"; fail "the program ended on the offscreen platform"; }
     sleep 0.2
@@ -76,7 +76,7 @@ echo "menu shown"
 echo "== $program, on Xvfb"
 start_xvfb 1024x768 || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 QT_QPA_PLATFORM=xcb background "$program" >"$work/x.log" 2>&1
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Menu\.\.\.$' | head -1) ||
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Menu\.\.\.$' | head -1) ||
     { cat "$work/x.log"; fail "no window titled Menu... within 20 s"; }
 echo "window $window titled Menu..."
 icons=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | { grep -o 'Icon ([0-9]* x [0-9]*)' || true; } | tr '\n' ' ')

@@ -1,8 +1,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "analysis/circuits.h"
 
 #include "tests/support/circuit_families.h"
 #include "tests/support/window_test_support.h"
@@ -21,9 +25,15 @@ std::string around_to(int last, std::initializer_list<int> skipped = {}, const s
 
 class CircuitsSpeedTest : public WindowTest {};
 
-// A graph of 99 vertices of each family the search is timed on is answered
-// before the progress window would show.
-TEST_F(CircuitsSpeedTest, NinetyNineVerticesAreAnsweredWithoutTheProgressWindow) {
+// Sortir_Chemin calls a search of 99 vertices may make: a few microseconds
+// each at most, so well under a second of search. The families below need
+// about 10,000 to 45,000; a search that loses its pruning needs millions.
+constexpr std::uint64_t kCallsWellUnderASecond = 250'000;
+
+// A graph of 99 vertices of each family the search is measured on is
+// answered after a bounded search: the bound is on the search's own count of
+// Sortir_Chemin calls, never on the clock, so a busy machine changes nothing.
+TEST_F(CircuitsSpeedTest, NinetyNineVerticesAreAnsweredWithinABoundedSearch) {
     struct Case {
         const char* family;
         const char* count;
@@ -45,10 +55,10 @@ TEST_F(CircuitsSpeedTest, NinetyNineVerticesAreAnsweredWithoutTheProgressWindow)
         {"ring_through_clique", "189+", around_to(93), around_to(99, {93, 94, 97})},
         {"ring_through_clique_twice", "189+", around_to(93), around_to(92, {}, "--->96--->95--->98--->99")},
     };
-    // As the real progress window waits; a search that lasts is cancelled
-    // and fails the test rather than hold it up.
-    progress.wait = std::chrono::milliseconds(500);
-    progress.cancel = true;
+    // However long a search lasts here, the window waits for its end: the
+    // progress window's delay is no part of what is checked.
+    progress.cancel = false;
+    const auto tables = std::make_unique<CircuitTables>();
     nav->store().Nb_Sommets = 99;
     f_analyse* w = open_analysis(2);
     ASSERT_NE(w, nullptr);
@@ -56,12 +66,14 @@ TEST_F(CircuitsSpeedTest, NinetyNineVerticesAreAnsweredWithoutTheProgressWindow)
         SCOPED_TRACE(c.family);
         for (const Family& f : circuit_families())
             if (std::string(f.name) == c.family) nav->store() = f.build(99);
+        CircuitOutcome out;
+        ASSERT_TRUE(find_circuits(*tables, nav->store(), out));
+        EXPECT_LE(out.calls, kCallsWellUnderASecond);
         click(button(w, "b_analyse"));
         EXPECT_EQ(utf8(label(w, "Label33")->text()), c.count);
         EXPECT_EQ(utf8(label(w, "Label27")->text()), c.first_line);
         EXPECT_EQ(utf8(label(w, "Label32")->text()), c.sixth_line);
     }
-    EXPECT_TRUE(progress.shown.empty()) << progress.shown.size() << " searches showed the progress window";
 }
 
 }  // namespace

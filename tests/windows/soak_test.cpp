@@ -1,8 +1,10 @@
 // A seeded random-event soak of every window: clicks on controls and grid
 // cells, keys, typed texts, windows activated and closed, message boxes and
 // progress windows answered at random through the seams. After every event
-// the store must be sound, no box may be left open, no window modal, and
-// every open window must still have its controls.
+// the store must be sound, no box may be left open, no window modal, every
+// open window must still have its controls, and what the open windows show
+// must be what the core computes for the store then: the answers of the
+// analysis tabs, the successor lists, the cells of both grids.
 //
 //   GRAPHE_SOAK_SEED=n    replays the run of seed n (else a new seed)
 //   GRAPHE_SOAK_EVENTS=n  how many events (else 10,000, scaled by
@@ -25,15 +27,30 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_state.h"
+#include "analysis/circuits.h"
+#include "analysis/levels.h"
+#include "analysis/path_test.h"
+#include "analysis/properties.h"
+#include "analysis/value_path.h"
+#include "entry/adjacency_matrix.h"
+#include "entry/successor_list.h"
+#include "entry/value_editor.h"
+#include "model/valeur_texte.h"
 #include "tests/support/test_scale.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
@@ -67,13 +84,24 @@ public:
             a = (answers_ & 3u) < 2 ? Answer::Yes : Answer::No;
             answers_ >>= 2;
         }
+        if (message.buttons == Buttons::YesNo) yes_no.emplace_back(message.prompt, a == Answer::Yes);
         said.push_back("box '" + message.prompt + "' answered " +
                        (a == Answer::Ok    ? "OK"
                         : a == Answer::Yes ? "Yes"
                                            : "No"));
         return a;
     }
-    void next_event(const Draws& d) { answers_ = d.answers; }
+    void next_event(const Draws& d) {
+        answers_ = d.answers;
+        yes_no.clear();
+    }
+    // Whether the question of this event was answered Yes; nothing when it
+    // was not asked.
+    std::optional<bool> answer_to(const std::string& prompt) const {
+        for (const auto& [asked, yes] : yes_no)
+            if (asked == prompt) return yes;
+        return std::nullopt;
+    }
 
     long shown = 0;
     // The boxes of the event going on.
@@ -81,6 +109,7 @@ public:
 
 private:
     std::uint32_t answers_ = 0;
+    std::vector<std::pair<std::string, bool>> yes_no;
 };
 
 // Every search is followed, as if it lasted: cancelled at once or left to
@@ -96,12 +125,18 @@ public:
         if (cancel_) task.cancel();
         const bool patience_out = !cancel_ && !task.wait_for(milliseconds(300));
         if (patience_out) task.cancel();
+        cancelled = cancelled || cancel_ || patience_out;
         while (!task.wait_for(milliseconds(1000))) {}
         said.push_back(cancel_ ? "search cancelled" : patience_out ? "search cancelled after 300 ms" : "search ran");
     }
-    void next_event(const Draws& d) { cancel_ = d.cancel_search; }
+    void next_event(const Draws& d) {
+        cancel_ = d.cancel_search;
+        cancelled = false;
+    }
 
     long followed = 0;
+    // A search of this event was cancelled: it changed nothing.
+    bool cancelled = false;
     std::vector<std::string> said;
 
 private:
@@ -291,6 +326,13 @@ protected:
         accepted_count = 0;
         left_menu = false;
         controls.clear();
+        // A new run: a new analysis state, so new states of our own too.
+        own_circuits = std::make_unique<CircuitState>();
+        own_circuits_valid = false;
+        own_levels = std::make_unique<LevelState>();
+        analysis = nullptr;
+        form4 = nullptr;
+        editor = nullptr;
         ++runs;
         Form2* menu = nav->show_menu();
         menu->activateWindow();
@@ -300,6 +342,7 @@ protected:
         count->setFocus();
         QTest::keyClicks(count, QString::fromStdString(text));
         log("run " + std::to_string(runs) + ": menu, count typed '" + text + "'");
+        before_event(nullptr);
     }
 
     void log(std::string line) {
@@ -321,6 +364,7 @@ protected:
             window->activateWindow();
             QApplication::processEvents();
         }
+        before_event(window);
         const int kind = static_cast<int>((d.r[0] / 100) % 1000);
         const std::vector<QWidget*> controls_shown = clickable(window);
         const std::vector<MatrixGrid*> grids = of_kind<MatrixGrid>(controls_shown);
@@ -338,9 +382,10 @@ protected:
             const std::vector<QLineEdit*> boxes_shown = of_kind<QLineEdit>(controls_shown);
             if (boxes_shown.empty()) return send_key(d, window);
             QLineEdit* box = boxes_shown[d.pick(2, boxes_shown.size())];
-            // A vertex of the graph half of the time.
-            const int n = std::max<int>(nav->store().Nb_Sommets, 9);
-            const std::string text = d.chance(4, 50) ? std::to_string(1 + (d.r[3] % static_cast<std::uint32_t>(n)))
+            // Half of the time a number of 0..N+1, each as often: the bounds
+            // of every vertex field are there, and 0 ends a path early.
+            const int n = nav->store().Nb_Sommets > 0 ? nav->store().Nb_Sommets : 9;
+            const std::string text = d.chance(4, 50) ? std::to_string(d.r[3] % static_cast<std::uint32_t>(n + 2))
                                                      : kFieldTexts[d.pick(3, std::size(kFieldTexts))];
             click_at(box, box->rect().center(), name_of(box));
             QApplication::processEvents();
@@ -425,7 +470,7 @@ protected:
             if (qobject_cast<QMessageBox*>(w)) why.add() << "a message box is up: " << w->windowTitle().toStdString();
         }
         check_controls(why);
-        check_shown_arcs(why);
+        check_shown(why);
         return why.text();
     }
 
@@ -447,33 +492,273 @@ protected:
         }
     }
 
-    // The entry windows show the arcs of the store.
-    void check_shown_arcs(Findings& why) {
-        const GraphStore& g = nav->store();
-        for (QWidget* w : open_windows()) {
-            if (auto* matrix = qobject_cast<Form4*>(w)) {
-                const MatrixGrid* grid = grid_of(matrix);
-                for (int i = 1; i < grid->Rows(); ++i)
-                    for (int j = 1; j < grid->Cols(); ++j)
-                        if (grid->cell_text(i, j) != (g.Mat_Adj[i][j] == 1 ? "1" : "0"))
-                            why.add() << "Form4 shows " << grid->cell_text(i, j).toStdString() << " in cell (" << i
-                                      << ", " << j << ") for Mat_Adj " << g.Mat_Adj[i][j];
-            }
-            if (auto* list = qobject_cast<Form1*>(w)) {
-                const int v = g.Noeud_Courant;
-                std::string successors, predecessors;
-                for (int i = 1; i <= g.Nb_Sommets; ++i) {
-                    if (g.Mat_Adj[v][i] == 1) successors += "X " + std::to_string(i) + ", ";
-                    if (g.Mat_Adj[i][v] == 1) predecessors += "X " + std::to_string(i) + ", ";
-                }
-                const std::string shown_successors = utf8(label(list, "Label2")->text());
-                const std::string shown_predecessors = utf8(label(list, "Label3")->text());
-                if (shown_successors != successors || shown_predecessors != predecessors)
-                    why.add() << "Form1 lists '" << shown_successors << "' and '" << shown_predecessors
-                              << "' for vertex " << v << ", where Mat_Adj has '" << successors << "' and '"
-                              << predecessors << "'";
-            }
+    // ---- What the windows show, against the core
+
+    // What one event did, for the checks after it: the store before it, the
+    // window it went to, the buttons it clicked (with what their handler
+    // reads before it runs).
+    struct Click {
+        std::string name;
+        bool circuits_needed = false;  // "&Afficher les niveaux": the count had to be made again
+    };
+
+    void before_event(QWidget* window) {
+        before_store = nav->store();
+        event_window = window;
+        clicks.clear();
+    }
+
+    // The named control's text, label or field.
+    static std::string shown_text(const QWidget* c) {
+        if (auto* l = qobject_cast<const QLabel*>(c)) return utf8(l->text());
+        if (auto* f = qobject_cast<const QLineEdit*>(c)) return utf8(f->text());
+        return {};
+    }
+
+    // The analysis window's controls whose texts are answers, and the two
+    // paging buttons.
+    static constexpr const char* kAnswerControls[] = {
+        "Label2",  "Label4",  "Label6",  "Label8",  "Label22", "Label23", "Label24", "Label25", "Label27", "Label28",
+        "Label29", "Label30", "Label31", "Label32", "Label33", "Label35", "Label36", "Label37", "Label38", "Label39",
+        "Label40", "Text11",  "Text12",  "Text13",  "Text14",  "Text15",  "Text16",  "Text19",  "Text20",  "Text21"};
+    static constexpr const char* kPathBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5",
+                                                 "Text6", "Text7", "Text8", "Text9", "Text10"};
+    static constexpr const char* kCircuitRows[] = {"Label27", "Label28", "Label29", "Label30", "Label31", "Label32"};
+    static constexpr const char* kLevelTitles[] = {"Label35", "Label36", "Label37", "Label38", "Label39", "Label40"};
+    static constexpr const char* kLevelBoxes[] = {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16"};
+    static constexpr const char* kButtons[] = {"b_test",         "b_analyse", "b_autre",  "b_afficher_niveau",
+                                               "b_autre_niveau", "b_maximum", "b_minimum"};
+
+    // A new analysis window: its answers as it opens, the properties
+    // computed by the core, its buttons followed.
+    void follow_analysis(QWidget* w) {
+        analysis = w;
+        answer_controls.clear();
+        expected.clear();
+        expected_hidden.clear();
+        for (const char* name : kAnswerControls) {
+            QWidget* c = control<QWidget>(w, name);
+            answer_controls[name] = c;
+            expected[name] = shown_text(c);
         }
+        const PropertyAnswers p = Proprietes_Graphe(nav->store(), *properties_work);
+        const char* property_labels[] = {"Label2", "Label4", "Label6", "Label8"};
+        for (int k = 0; k < 4; ++k) expected[property_labels[k]] = p[k];
+        for (const char* name : {"b_autre", "b_autre_niveau"}) {
+            answer_controls[name] = control<QWidget>(w, name);
+            expected_hidden[name] = answer_controls[name]->isHidden();
+        }
+        for (const char* name : kPathBoxes) answer_controls[name] = control<QWidget>(w, name);
+        for (const char* name : {"Text17", "Text18"}) answer_controls[name] = control<QWidget>(w, name);
+        for (const char* name : kButtons) {
+            QPushButton* b = button(w, name);
+            // Read before the handler runs: pressed comes first.
+            QObject::connect(b, &QAbstractButton::pressed, w, [this, name] {
+                pressed = Click{name, circuits_need_counting(nav->analysis_state().circuits, nav->store())};
+            });
+            QObject::connect(b, &QAbstractButton::clicked, w, [this] { clicks.push_back(pressed); });
+        }
+    }
+
+    std::string text_of(const char* name) const { return shown_text(answer_controls.at(name)); }
+
+    // A page of circuits or levels: rows left alone keep their text.
+    void expect_page(const Page& page, const char* const (&rows)[6], const char* more) {
+        for (int k = 0; k < 6; ++k)
+            if (page.rows[k]) expected[rows[k]] = *page.rows[k];
+        if (page.more_visible) expected_hidden[more] = !*page.more_visible;
+    }
+
+    // Sortir_Chemin calls up to which the soak searches a graph itself, and
+    // so knows what the circuits tab must show.
+    static constexpr long kOwnSearchCalls = 20'000;
+
+    // Every elementary path from every start, each closed as soon as its end
+    // has an arc back to its start, counted up to the budget.
+    static bool search_is_short(const GraphStore& g) {
+        const int n = g.Nb_Sommets;
+        std::array<bool, kTableSize> on{};
+        long calls = 0;
+        int s = 0;
+        const std::function<void(int)> walk = [&](int f) {
+            if (++calls > kOwnSearchCalls || g.Mat_Adj[f][s]) return;
+            for (int i = 1; i <= n && calls <= kOwnSearchCalls; ++i)
+                if (g.Mat_Adj[f][i] && !on[i]) {
+                    on[i] = true;
+                    walk(i);
+                    on[i] = false;
+                }
+        };
+        for (s = 1; s <= n && calls <= kOwnSearchCalls; ++s) {
+            on[s] = true;
+            walk(s);
+            on[s] = false;
+        }
+        return calls <= kOwnSearchCalls;
+    }
+
+    // The circuit analysis the window has just made, made again by the core;
+    // past the budget, what the tab shows is not known.
+    void expect_circuit_analysis() {
+        const GraphStore& g = nav->store();
+        if (search_is_short(g)) {
+            const CircuitsDisplay d = analyse_circuits(*own_circuits, g);
+            own_circuits_valid = true;
+            expected["Label33"] = d.Label33;
+            expect_page(d.page, kCircuitRows, "b_autre");
+        } else {
+            own_circuits_valid = false;
+            for (const char* name : kCircuitRows) expected.erase(name);
+            expected.erase("Label33");
+            expected_hidden.erase("b_autre");
+        }
+    }
+
+    void expect_after_click(const Click& c) {
+        ++answers_checked[c.name];
+        const GraphStore& g = nav->store();
+        if (c.name == "b_test") {
+            PathBoxes texts;
+            for (int k = 0; k < 10; ++k) texts[k] = text_of(kPathBoxes[k]);
+            const PathAnswers r = test_path(g, texts);
+            const char* labels[] = {"Label22", "Label23", "Label24", "Label25"};
+            for (int k = 0; k < 4; ++k) expected[labels[k]] = r[k];
+        } else if (c.name == "b_analyse") {
+            if (!progress.cancelled) expect_circuit_analysis();  // a cancelled one changes nothing
+        } else if (c.name == "b_autre") {
+            if (own_circuits_valid) {
+                expect_page(next_circuit_page(*own_circuits), kCircuitRows, "b_autre");
+            } else {
+                for (const char* name : kCircuitRows) expected.erase(name);
+                expected_hidden.erase("b_autre");
+            }
+        } else if (c.name == "b_afficher_niveau") {
+            if (c.circuits_needed) {
+                if (progress.cancelled) return;
+                expect_circuit_analysis();
+                for (const char* name : kCircuitRows) expected[name] = "";
+                expected["Label33"] = "";
+            }
+            if (const MaybeMessage question = circuits_question(nav->analysis_state().circuits))
+                if (boxes.answer_to(question->prompt) != true) return;
+            const LevelsDisplay d = compute_levels(*own_levels, g);
+            for (int k = 0; k < 6; ++k) expected[kLevelTitles[k]] = d.titles[k];
+            expect_page(d.page, kLevelBoxes, "b_autre_niveau");
+        } else if (c.name == "b_autre_niveau") {
+            const LevelsDisplay d = next_level_page(*own_levels);
+            for (int k = 0; k < 6; ++k) expected[kLevelTitles[k]] = d.titles[k];
+            expect_page(d.page, kLevelBoxes, "b_autre_niveau");
+        } else if (c.name == "b_maximum" || c.name == "b_minimum") {
+            const PathOutcome out = value_path(g, nav->analysis_state().levels, text_of("Text17"), text_of("Text18"),
+                                               c.name == "b_maximum" ? PathGoal::Greatest : PathGoal::Smallest);
+            if (out.message) return;  // the fields keep their paths
+            if (!out.Res_Chemins[0].empty()) ++answers_checked[c.name + " with a path"];
+            const char* fields[] = {"Text19", "Text20", "Text21"};
+            for (int k = 0; k < 3; ++k) expected[fields[k]] = out.Res_Chemins[k];
+        }
+    }
+
+    void check_analysis(QWidget* w, Findings& why) {
+        if (w != analysis) follow_analysis(w);
+        for (const Click& c : clicks) expect_after_click(c);
+        for (const auto& [name, text] : expected)
+            if (const std::string shown = text_of(name.c_str()); shown != text)
+                why.add() << "f_analyse shows '" << shown << "' in " << name << " where the core gives '" << text
+                          << "'";
+        for (const auto& [name, hidden] : expected_hidden)
+            if (answer_controls.at(name)->isHidden() != hidden)
+                why.add() << "f_analyse's " << name << " is " << (hidden ? "shown" : "hidden")
+                          << " where the core says otherwise";
+    }
+
+    // Form4: every cell when the window is new, then those the event may
+    // have changed (its arcs, the current cell).
+    void check_form4(Form4* w, bool changed, Findings& why) {
+        const GraphStore& g = nav->store();
+        const MatrixGrid* grid = grid_of(w);
+        const auto check = [&](int i, int j) {
+            const CellLook look = adjacency_cell(g, i, j);
+            if (grid->cell_text(i, j) != qs(look.text))
+                why.add() << "Form4 shows " << utf8(grid->cell_text(i, j)) << " in cell (" << i << ", " << j
+                          << ") for Mat_Adj " << g.Mat_Adj[i][j];
+        };
+        const int n = grid->Rows() - 1;
+        if (n != g.Nb_Sommets) why.add() << "Form4 has " << n << " rows for " << g.Nb_Sommets << " vertices";
+        const bool whole = w != form4 || changed;
+        form4 = w;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (whole || g.Mat_Adj[i][j] != before_store.Mat_Adj[i][j]) check(i, j);
+        if (!whole && grid->Row() >= 1 && grid->Col() >= 1 && grid->Row() <= n && grid->Col() <= n)
+            check(grid->Row(), grid->Col());
+    }
+
+    // f_matrice: a cell reads as the value of its arc (a typed text stays as
+    // typed: "03" for 3). Values that Form4 writes while the editor is open
+    // are not shown there until a reset or the next opening.
+    void check_value_editor(f_matrice* w, Findings& why) {
+        const GraphStore& g = nav->store();
+        const MatrixGrid* grid = grid_of(w);
+        const int n = grid->Rows() - 1;
+        const bool reset =
+            std::any_of(clicks.begin(), clicks.end(), [](const Click& c) { return c.name == "b_r_a_z"; });
+        const bool whole = w != editor || reset;
+        if (w != editor) {
+            editor = w;
+            QObject::connect(button(w, "b_r_a_z"), &QAbstractButton::clicked, w,
+                             [this] { clicks.push_back(Click{"b_r_a_z"}); });
+        }
+        if (whole) stale_values.clear();
+        const bool by_form4 = qobject_cast<Form4*>(event_window.data()) != nullptr;
+        const auto check = [&](int i, int j) {
+            if (stale_values.count({i, j})) return;
+            const QString text = grid->cell_text(i, j);
+            if (round_half_even(Valeur_Texte(utf8(text))) != g.Mat_Val[i][j])
+                why.add() << "f_matrice shows '" << utf8(text) << "' in cell (" << i << ", " << j << ") for Mat_Val "
+                          << g.Mat_Val[i][j];
+        };
+        if (whole) {
+            const std::vector<CellLook> cells = value_cells(g);
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j)
+                    if (grid->cell_text(i, j) != qs(cells[static_cast<std::size_t>((i - 1) * n + (j - 1))].text))
+                        why.add() << "f_matrice shows '" << utf8(grid->cell_text(i, j)) << "' in cell (" << i << ", "
+                                  << j << ") where the core gives '"
+                                  << cells[static_cast<std::size_t>((i - 1) * n + (j - 1))].text << "'";
+            return;
+        }
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (g.Mat_Val[i][j] != before_store.Mat_Val[i][j]) {
+                    if (by_form4)
+                        stale_values.insert({i, j});
+                    else
+                        check(i, j);
+                }
+        const ValueEditorState& last = nav->value_editor_state();
+        if (last.Derniere_Ligne >= 1 && last.Derniere_Colonne >= 1) check(last.Derniere_Ligne, last.Derniere_Colonne);
+    }
+
+    void check_form1(Form1* w, Findings& why) {
+        const GraphStore& g = nav->store();
+        const VertexView v = Affiche_info(g, g.Noeud_Courant);
+        const std::string shown[3] = {utf8(label(w, "Label1")->text()), utf8(label(w, "Label2")->text()),
+                                      utf8(label(w, "Label3")->text())};
+        if (shown[0] != v.Label1 || shown[1] != v.Label2 || shown[2] != v.Label3)
+            why.add() << "Form1 shows '" << shown[0] << "', '" << shown[1] << "' and '" << shown[2]
+                      << "' where the core gives '" << v.Label1 << "', '" << v.Label2 << "' and '" << v.Label3 << "'";
+    }
+
+    void check_shown(Findings& why) {
+        const GraphStore& g = nav->store();
+        const bool arcs_changed = std::memcmp(&g.Mat_Adj, &before_store.Mat_Adj, sizeof g.Mat_Adj) != 0;
+        for (QWidget* w : open_windows()) {
+            if (auto* matrix = qobject_cast<Form4*>(w)) check_form4(matrix, arcs_changed, why);
+            if (auto* list = qobject_cast<Form1*>(w)) check_form1(list, why);
+            if (auto* values = qobject_cast<f_matrice*>(w)) check_value_editor(values, why);
+            if (qobject_cast<f_analyse*>(w)) check_analysis(w, why);
+        }
+        clicks.clear();
     }
 
     std::string replay(std::uint64_t seed, long events_run) const {
@@ -492,6 +777,28 @@ protected:
     std::deque<std::string> events;
     std::string outside_seams;
     std::vector<std::pair<QPointer<QWidget>, std::vector<std::pair<std::string, QPointer<QWidget>>>>> controls;
+
+    GraphStore before_store;
+    QPointer<QWidget> event_window;
+    Click pressed;
+    std::vector<Click> clicks;
+    // The analysis window followed, its controls, what each must show (a
+    // control missing from `expected` is not known), whether the paging
+    // buttons must be hidden.
+    QPointer<QWidget> analysis;
+    std::map<std::string, QPointer<QWidget>> answer_controls;
+    std::map<std::string, std::string> expected;
+    std::map<std::string, bool> expected_hidden;
+    // The core's own state for the run, beside the window's: the same
+    // analyses, so the same pages.
+    std::unique_ptr<PropertiesWork> properties_work = std::make_unique<PropertiesWork>();
+    std::unique_ptr<CircuitState> own_circuits = std::make_unique<CircuitState>();
+    bool own_circuits_valid = false;
+    std::unique_ptr<LevelState> own_levels = std::make_unique<LevelState>();
+    QPointer<QWidget> form4;
+    QPointer<QWidget> editor;
+    std::set<std::pair<int, int>> stale_values;
+    std::map<std::string, long> answers_checked;  // by button
 };
 
 std::uint64_t soak_seed() {
@@ -553,6 +860,9 @@ TEST_F(Soak, RandomEventsKeepTheStoreSoundAndNoBoxOpen) {
     }
     std::cout << "soak: " << runs << " runs, " << boxes.shown << " message boxes, " << progress.followed
               << " searches followed\n";
+    std::cout << "soak: answers checked against the core after";
+    for (const auto& [name, times] : answers_checked) std::cout << " " << name << " " << times;
+    std::cout << std::endl;
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "windows/toolkit/message_boxes.h"
@@ -47,30 +46,33 @@ TEST(StandardButtons, MessageBoxesSayOuiNonAndOk) {
     ASSERT_NE(warning->button(QMessageBox::Ok), nullptr);
 }
 
-// Ends by itself a little after it starts, whatever the window does.
-class ShortTask final : public LongTask {
+// Ends once the progress window has been looked at; should it never show,
+// after 60 s, a guard against a hang only.
+class TaskUntilSeen final : public LongTask {
 public:
-    bool wait_for(std::chrono::milliseconds time) override {
-        const auto left = end_ - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) return true;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, time));
-        return std::chrono::steady_clock::now() >= end_;
+    explicit TaskUntilSeen(const std::vector<std::string>& seen) : seen_(seen) {}
+    bool wait_for(std::chrono::milliseconds) override {
+        return !seen_.empty() || std::chrono::steady_clock::now() >= guard_;
     }
     std::string progress_text() const override { return "1 circuit"; }
     void cancel() override {}
 
 private:
-    std::chrono::steady_clock::time_point end_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    const std::vector<std::string>& seen_;
+    const std::chrono::steady_clock::time_point guard_ = std::chrono::steady_clock::now() + std::chrono::seconds(60);
 };
 
 TEST(StandardButtons, ProgressWindowSaysAnnuler) {
     std::vector<std::string> seen;
-    QTimer::singleShot(100, [&] {
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog*>(w) && w->isVisible())
                 for (QPushButton* b : w->findChildren<QPushButton*>()) seen.push_back(b->text().toStdString());
+        if (!seen.empty()) look.stop();
     });
-    ShortTask task;
+    look.start(10);
+    TaskUntilSeen task(seen);
     QtProgressWindows().follow(nullptr, task);
     EXPECT_EQ(seen, std::vector<std::string>{"Annuler"});
 }
