@@ -113,6 +113,8 @@ STEPS = [
     ("the count", [("type", "4")], ["4"]),
     ("Par Liste", ["alt+l"], ["Remplissage...", state(1, "", "")]),
     ("Ajouter un suivant", ["alt+a"], ["Suivant à ajouter texte"]),
+    ("nothing confirmed", ["Return"], ["vous devez entrez une valeure strictement positive !!!"]),
+    ("the message read", ["Return"], ["Suivant à ajouter texte"]),
     ("1 -> 2 confirmed", [("type", "2"), "Return"], [state(1, "2", ""), FOCUS_BACK]),
     ("Noeud suivant", ["alt+s"], [state(2, "", "1")]),
     ("Ajouter un suivant", ["alt+a"], ["Suivant à ajouter texte"]),
