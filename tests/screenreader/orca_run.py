@@ -128,6 +128,13 @@ STEPS = [
     ("Ajouter un suivant", ["alt+a"], ["Suivant à ajouter texte"]),
     ("Annuler", ["Escape"], [state(2, "3", "1")]),
     ("Retour", ["alt+r"], ["Menu...", "Nombre de sommet : 4"]),
+    ("Analyse", ["alt+n"], ["Analyse..."]),
+    ("the tab strip", ["Tab"], ["onglet"]),
+    ("the path test", ["Right"], ["N° 2"]),
+    ("the path's first vertex", ["Tab"], ["Sommet 1 du chemin texte"]),
+    ("the path's second vertex", [("type", "1"), "Tab"], ["Sommet 2 du chemin texte"]),
+    ("the path's third vertex", [("type", "2"), "Tab"], ["Sommet 3 du chemin texte"]),
+    ("Retour", ["alt+r"], ["Menu...", "Nombre de sommet : 4"]),
     # The arcs toggled from the typical run to the best-path example.
     ("Par Matrice", ["alt+m"], ["Remplissage par matrice...", "Matrice d'adjacence"]),
     ("the first cell", ["ctrl+Home"], ["1 vers 1 : 0"]),

@@ -3,9 +3,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace graphe {
@@ -18,19 +22,30 @@ namespace {
 // object), and it then says nothing (B-SCREEN-READER-TOLD).
 constexpr const char* kAnnouncer = "graphe_announcer";
 
+// The stack of a tab container's pages: Orca would say "panneau superposé"
+// each time the focus enters a page; as a filler it says nothing of it.
+constexpr const char* kQuietStack = "graphe_quiet_stack";
+
 QAccessibleInterface* notification_factory(const QString&, QObject* object) {
-    if (object && object->isWidgetType() && object->objectName() == QLatin1String(kAnnouncer))
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (object->objectName() == QLatin1String(kAnnouncer))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (object->property(kQuietStack).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Client);
     return nullptr;
 }
 
-QWidget* announcer(QWidget* window) {
-    if (auto* voice = window->findChild<QWidget*>(kAnnouncer, Qt::FindDirectChildrenOnly)) return voice;
+void install_factory() {
     static const bool installed = [] {
         QAccessible::installFactory(notification_factory);
         return true;
     }();
     (void)installed;
+}
+
+QWidget* announcer(QWidget* window) {
+    if (auto* voice = window->findChild<QWidget*>(kAnnouncer, Qt::FindDirectChildrenOnly)) return voice;
+    install_factory();
     auto* voice = new QWidget(window);
     voice->setObjectName(kAnnouncer);
     voice->setGeometry(0, 0, 0, 0);
@@ -39,23 +54,41 @@ QWidget* announcer(QWidget* window) {
     return voice;
 }
 
-class FocusFirst final : public QObject {
-public:
-    using QObject::QObject;
+// The caret of a text field moves as it takes the focus, and Qt tells that
+// before the focus itself: Orca then takes the caret's move for the focus,
+// silently, and says nothing when the focus comes. The caret's news of a
+// field whose focus is not yet told is dropped; the focus, told next, says
+// where the caret is anyway (B-FOCUS-BEFORE-CARET).
+QPointer<QObject> told_focus;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            QAccessibleEvent focus(static_cast<QWidget*>(watched), QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-        return false;
-    }
-};
+void forward(QAccessibleEvent* event);
+
+void focus_first(QAccessibleEvent* event) {
+    QObject* object = event->object();
+    const QAccessible::Event type = event->type();
+    if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
+        qobject_cast<QLineEdit*>(object) && static_cast<QWidget*>(object)->hasFocus() && told_focus != object)
+        return;
+    if (type == QAccessible::Focus) told_focus = object;
+    forward(event);
+}
+
+// On to the platform's bridge, which gets the events while no handler is in.
+void forward(QAccessibleEvent* event) {
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(focus_first);
+}
 
 }  // namespace
 
-void tell_focus_first(QWidget* field) { field->installEventFilter(new FocusFirst(field)); }
+void tell_focus_first() {
+    static const bool installed = [] {
+        QAccessible::installUpdateHandler(focus_first);
+        return true;
+    }();
+    (void)installed;
+}
 
 void announce(QWidget* window, const QString& text) {
     QWidget* voice = announcer(window);
@@ -66,6 +99,36 @@ void announce(QWidget* window, const QString& text) {
 
 QString arc_words(int from, int to, const QString& value) {
     return QStringLiteral("%1 vers %2 : %3").arg(from).arg(to).arg(value);
+}
+
+QString answer_words(const QString& line) {
+    QString text = line;
+    static const QRegularExpression arrow(QStringLiteral("-+>"));
+    text.replace(arrow, QStringLiteral(" vers "));
+    text.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    static const QRegularExpression between(QStringLiteral(" - "));
+    text.replace(between, QStringLiteral(", "));
+    return text.simplified();
+}
+
+void read_tabs(QTabWidget* tabs, const QString& name, std::initializer_list<const char*> tab_names) {
+    install_factory();
+    tabs->setAccessibleName(name);
+    int k = 0;
+    for (const char* tab : tab_names) tabs->tabBar()->setAccessibleTabName(k++, QString::fromUtf8(tab));
+    if (auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        stack->setProperty(kQuietStack, true);
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [tabs](int index) {
+        const QWidget* page = tabs->widget(index);
+        if (!page) return;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            QAccessible::State shown;
+            shown.invisible = true;
+            QAccessibleStateChangeEvent told(w, shown);
+            QAccessible::updateAccessibility(&told);
+        }
+    });
 }
 
 QString caption_words(const QString& caption) {

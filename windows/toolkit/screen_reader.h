@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QTabWidget;
 class QWidget;
 
 namespace graphe {
@@ -16,9 +17,20 @@ void announce(QWidget* window, const QString& text);
 // An arc and what its cell holds, as said: "2 vers 3 : 1".
 QString arc_words(int from, int to, const QString& value);
 
-// The field's focus is told before anything Qt says of its caret, which
-// Orca would otherwise take for the focus and then say nothing on focus.
-void tell_focus_first(QWidget* field);
+// A line of an answer as said: arrows read "vers", braces and the dash
+// between vertices dropped ("1--->2--->1" gives "1 vers 2 vers 1", "{ 2 - 3 }"
+// gives "2, 3").
+QString answer_words(const QString& line);
+
+// A tab container as a screen reader reads it: named, its tabs by words, its
+// pages' stack not read as a pane of its own, and each page's controls told
+// as shown when the page shows (they were built hidden, and Qt tells the
+// page alone).
+void read_tabs(QTabWidget* tabs, const QString& name, std::initializer_list<const char*> tab_names);
+
+// Text fields tell their focus before anything of their caret, which Orca
+// would otherwise take for the focus, saying nothing of it.
+void tell_focus_first();
 
 // The words of a caption drawn with arrows and dashes, for a screen reader:
 // "<---   &Retour       " gives "Retour", "X 1 ------>" gives "X 1".
