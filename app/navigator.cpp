@@ -8,7 +8,7 @@
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
-#include "windows/f_analyse.h"
+#include "windows/analysis/f_analyse.h"
 #include "windows/f_matrice.h"
 #include "windows/picture_window.h"
 

@@ -44,25 +44,22 @@ struct MatrixWindowDesign {
     std::span<const TwipsRect> controls;
 };
 
-// The window's client area and the grid's size, in twips, once a matrix
-// window has loaded with n vertices.
+// The window's size and the grid's size, in twips, once a matrix window has
+// loaded with n vertices. The window's size is its client area, or its outer
+// size, frame included, where `outer` says so (from 28 vertices).
 struct GridSizes {
     int client_width = 0;
     int client_height = 0;
     int grid_width = 0;
     int grid_height = 0;
+    bool outer = false;
 
     bool operator==(const GridSizes&) const = default;
 };
 
-// The sizing rule states outer window sizes, Qt sets client sizes: a typical
-// border and title bar, taken as constant (B-OUTER-SIZES).
-inline constexpr int kFrameAllowanceWidth = 120;
-inline constexpr int kFrameAllowanceHeight = 405;
-
-// Where the sizing rule would cut a control, the client area grows until
-// every control lies inside with this much to spare, Form4's margin left of
-// its grid (B-NO-CONTROL-CUT).
+// Where the sizing rule would cut a control (11 to 27 vertices), the client
+// area grows until every control lies inside with this much to spare, Form4's
+// margin left of its grid (B-NO-CONTROL-CUT).
 inline constexpr int kSpareTwips = 240;
 
 GridSizes grid_sizes(int n, const MatrixWindowDesign& design);

@@ -52,7 +52,10 @@ void Form4::Form_Load() {
     const int n = store_.Nb_Sommets;
     Matrice->load(n, adjacency_cells(store_));
     const GridSizes sizes = grid_sizes(n, kDesign);
-    set_client_size(this, sizes.client_width, sizes.client_height);
+    if (sizes.outer)
+        set_outer_size(this, sizes.client_width, sizes.client_height);
+    else
+        set_client_size(this, sizes.client_width, sizes.client_height);
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
 }
 

@@ -68,7 +68,10 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
 void f_matrice::Form_Load() {
     fill_grid();
     const GridSizes sizes = grid_sizes(store_.Nb_Sommets, kDesign);
-    set_client_size(this, sizes.client_width, sizes.client_height);
+    if (sizes.outer)
+        set_outer_size(this, sizes.client_width, sizes.client_height);
+    else
+        set_client_size(this, sizes.client_width, sizes.client_height);
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
 }
 
@@ -149,9 +152,12 @@ bool f_matrice::box_key(const QKeyEvent& key) {
     if (!plain(key)) return false;
     if (is_enter(key)) {
         // As a click on the box's own cell: the commit, and the box emptied
-        // over that cell.
+        // over that cell; then the box goes, so that the value stored shows
+        // (B-VALUE-BOX-AFTER-ENTER).
         Matrice->set_current(state_.Derniere_Ligne, state_.Derniere_Colonne);
         Matrice_Click();
+        box_shown_ = false;
+        place_text_box();
         return_to_grid();
         return true;
     }

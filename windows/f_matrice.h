@@ -17,7 +17,7 @@ struct ValueEditorState;
 // goes into the cell and Mat_Val when the next cell is clicked. From the
 // keyboard, Enter or F2 on the current cell does what a click on it does,
 // and a character that can start a number does so too and goes into the box;
-// in the box, Enter commits it into its cell and Escape hides it.
+// in the box, Enter commits it into its cell and hides it, Escape hides it.
 class f_matrice : public QWidget {
     Q_OBJECT
 public:

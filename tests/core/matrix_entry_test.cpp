@@ -28,15 +28,15 @@ TEST(GridSizes, FollowTheVertexCountAndCutNoControl) {
         {"Form4", kForm4, 12, {4575 + 240, 3930 + 350, 3350, 3350}},
         {"Form4", kForm4, 13, {5985 - 1400, 3930 + 600, 3600, 3600}},  // the button fits: as the table says
         {"Form4", kForm4, 27, {5985 + 2100, 3930 + 4100, 7100, 7100}},
-        {"Form4", kForm4, 28, {8000 - 120, 8000 - 405, 7000, 6500}},  // outer 8000 x 8000, grid scrolls
-        {"Form4", kForm4, 99, {8000 - 120, 8000 - 405, 7000, 6500}},
+        {"Form4", kForm4, 28, {8000, 8000, 7000, 6500, true}},  // outer 8000 x 8000, grid scrolls
+        {"Form4", kForm4, 99, {8000, 8000, 7000, 6500, true}},
         {"Form4", kForm4, 0, {5985, 3930, 350, 350}},
         {"f_matrice", kEditor, 10, {6990, 6525, 2850, 2850}},
         {"f_matrice", kEditor, 11, {5895 + 240, 6525 + 100, 3100, 3100}},  // the reset button
         {"f_matrice", kEditor, 14, {5895 + 240, 6525 + 850, 3850, 3850}},
         {"f_matrice", kEditor, 15, {6990 - 900, 6525 + 1100, 4100, 4100}},
         {"f_matrice", kEditor, 27, {6990 + 2100, 6525 + 4100, 7100, 7100}},
-        {"f_matrice", kEditor, 30, {8000 - 120, 1200 + 6500 + 240, 7000, 6500}},  // the grid's foot
+        {"f_matrice", kEditor, 30, {8000, 8000, 7000, 6500, true}},  // outer, the grid's foot not heightened
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.n));

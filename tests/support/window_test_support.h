@@ -26,7 +26,7 @@
 #include "app/navigator.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
-#include "windows/f_analyse.h"
+#include "windows/analysis/f_analyse.h"
 #include "windows/f_matrice.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/matrix_grid.h"

@@ -6,7 +6,7 @@
 #include "analysis/analysis_state.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form2.h"
-#include "windows/f_analyse.h"
+#include "windows/analysis/f_analyse.h"
 
 namespace graphe::testing {
 namespace {

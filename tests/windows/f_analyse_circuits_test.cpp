@@ -10,7 +10,7 @@
 #include "tests/support/circuit_families.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form2.h"
-#include "windows/f_analyse.h"
+#include "windows/analysis/f_analyse.h"
 
 namespace graphe::testing {
 namespace {

@@ -1,9 +1,10 @@
-#include "windows/f_analyse.h"
+#include "windows/analysis/f_analyse.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -316,6 +317,67 @@ TEST_F(AnalyseTest, FocusMovesWhileTheWarningIsUpDoNotRaiseItAgain) {
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), field(w, "Text1"));
     EXPECT_FALSE(field(w, "Text2")->hasSelectedText());  // Text2 never took the focus
+}
+
+// What each tab shows comes out of the window as a signal, with the texts
+// shown: an explanation or an announcement can follow the answers there.
+TEST_F(AnalyseTest, EachTabsAnswersComeOutOfTheWindow) {
+    set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
+    nav->analysis_state();
+    Form2* menu = nav->show_menu();
+    field(menu, "Text1")->setText("3");
+    click(button(menu, "b_analyse"));
+    f_analyse* w = find_window<f_analyse>();
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    QSignalSpy changed(w, &f_analyse::answersChanged);
+    QSignalSpy tested(w, &f_analyse::pathTested);
+    QSignalSpy listed(w, &f_analyse::circuitsListed);
+    QSignalSpy hovered(w, &f_analyse::circuitHovered);
+    QSignalSpy chosen(w, &f_analyse::circuitChosen);
+    QSignalSpy levels(w, &f_analyse::levelsShown);
+    QSignalSpy paths(w, &f_analyse::pathsShown);
+
+    show_tab(w, 1);
+    for (const char* name : {"Text1", "Text2", "Text3"}) field(w, name)->setText(QString(name).right(1));
+    click(button(w, "b_test"));
+    ASSERT_EQ(tested.size(), 1);
+    EXPECT_EQ(tested[0][0].toStringList(), path_answers(w));
+    EXPECT_EQ(changed.size(), 0);  // the picture shows no path test
+
+    show_tab(w, 2);
+    click(button(w, "b_analyse"));
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0][0].toString(), "1");
+    QLabel* first = label(w, "Label27");
+    QTest::mouseMove(first);
+    QApplication::processEvents();
+    ASSERT_GE(hovered.size(), 1);
+    EXPECT_EQ(hovered.last()[0].toString(), "1--->2--->3--->1");
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTest::mouseMove(label(w, "Label26"));
+    QApplication::processEvents();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toString(), "1--->2--->3--->1");
+    EXPECT_EQ(hovered.last()[0].toString(), "");
+    QTest::mouseClick(first, Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 2);
+    EXPECT_EQ(chosen[1][0].toString(), "") << "a second click lets it go";
+
+    show_tab(w, 3);
+    boxes.answers = {Answer::Yes};
+    changed.clear();
+    click(button(w, "b_afficher_niveau"));
+    EXPECT_EQ(levels.size(), 1);
+    EXPECT_GE(changed.size(), 1);  // the picture stands by levels now
+
+    show_tab(w, 4);
+    field(w, "Text17")->setText("1");
+    field(w, "Text18")->setText("3");
+    click(button(w, "b_maximum"));
+    ASSERT_EQ(paths.size(), 1);
+    EXPECT_EQ(paths[0][0].toStringList(),
+              QStringList({field(w, "Text19")->text(), field(w, "Text20")->text(), field(w, "Text21")->text()}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
 #include "windows/Form4.h"
-#include "windows/f_analyse.h"
+#include "windows/analysis/f_analyse.h"
 
 namespace graphe::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "tests/support/window_test_support.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
-#include "windows/f_analyse.h"
+#include "windows/analysis/f_analyse.h"
 #include "windows/f_matrice.h"
 #include "windows/toolkit/matrix_grid.h"
 
@@ -142,29 +142,45 @@ TEST_F(MatrixWindowTest, TheCurrentCellKeepsItsOwnColour) {
 TEST_F(MatrixWindowTest, WindowsAreSizedByTheVertexCount) {
     const struct {
         int n;
-        QSize form4, editor, grid;  // client sizes, pixels
-        bool scrolls;
+        QSize form4, editor, grid;  // pixels: client sizes, or outer ones where `outer`
+        bool scrolls, outer;
     } cases[] = {
-        {10, {399, 262}, {466, 435}, {190, 190}, false},
-        {11, {321, 268}, {409, 441}, {206, 206}, false},  // 100 twips taller, widened to hold the buttons
-        {13, {305, 302}, {409, 475}, {240, 240}, false},  // Form4 1400 twips narrower: its button fits
-        {27, {539, 535}, {606, 708}, {473, 473}, false},  // every cell shown
-        {28, {525, 506}, {525, 529}, {466, 433}, true},   // outer 8000 x 8000; the editor's grid whole
+        {10, {399, 262}, {466, 435}, {190, 190}, false, false},
+        {11, {321, 268}, {409, 441}, {206, 206}, false, false},  // 100 twips taller, widened to hold the buttons
+        {13, {305, 302}, {409, 475}, {240, 240}, false, false},  // Form4 1400 twips narrower: its button fits
+        {27, {539, 535}, {606, 708}, {473, 473}, false, false},  // every cell shown
+        {28, {px(8000), px(8000)}, {px(8000), px(8000)}, {466, 433}, true, true},  // outer 8000 x 8000
+        {99, {px(8000), px(8000)}, {px(8000), px(8000)}, {466, 433}, true, true},
+    };
+    // The outside of a window as its platform frames it (Qt's offscreen
+    // platform draws a frame of its own around every window).
+    auto expect_size = [](QWidget* w, QSize size, bool outer) {
+        if (outer) {
+            EXPECT_EQ(w->frameGeometry().size(), size);
+            EXPECT_EQ(w->size(), size - (w->frameGeometry().size() - w->geometry().size()));
+        } else {
+            EXPECT_EQ(w->size(), size);
+        }
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         nav = std::make_unique<Navigator>(boxes, progress);
         Form4* w = open_form4(c.n);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->size(), c.form4);
+        expect_size(w, c.form4, c.outer);
         EXPECT_EQ(grid_of(w)->size(), c.grid);
         EXPECT_EQ(grid_of(w)->verticalScrollBar()->maximum() > 0, c.scrolls);
         EXPECT_EQ(grid_of(w)->horizontalScrollBar()->maximum() > 0, c.scrolls);
 
         f_matrice* e = open_editor(c.n);
-        EXPECT_EQ(e->size(), c.editor);
+        expect_size(e, c.editor, c.outer);
         EXPECT_EQ(grid_of(e)->size(), c.grid);
         EXPECT_EQ(grid_of(e)->verticalScrollBar()->maximum() > 0, c.scrolls);
+
+        // A size the user gives is kept.
+        w->resize(620, 580);
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), QSize(620, 580));
     }
 }
 

@@ -12,7 +12,7 @@
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
-#include "windows/f_analyse.h"
+#include "windows/analysis/f_analyse.h"
 #include "windows/f_matrice.h"
 
 namespace graphe::testing {

@@ -21,6 +21,51 @@ void place(QWidget* w, int left, int top, int width, int height) {
 
 void set_client_size(QWidget* window, int width, int height) { window->resize(px(width), px(height)); }
 
+namespace {
+
+// Keeps a window's outer size while its frame is not known: the window
+// manager gives the frame after the window is shown, and tells of it by
+// moving or resizing the window. A size the user gives keeps its frame and
+// is left as it is.
+class OuterSize final : public QObject {
+public:
+    explicit OuterSize(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    void set(QWidget* window, QSize outer) {
+        outer_ = outer;
+        frame_ = QSize(-1, -1);
+        fit(window);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize) fit(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit(QWidget* window) {
+        const QSize frame = window->frameGeometry().size() - window->size();
+        if (frame == frame_) return;
+        frame_ = frame;
+        window->resize(outer_ - frame);
+    }
+
+    QSize outer_;
+    QSize frame_{-1, -1};
+};
+
+}  // namespace
+
+void set_outer_size(QWidget* window, int width, int height) {
+    OuterSize* keeper = nullptr;
+    for (QObject* child : window->children())
+        if (auto* found = dynamic_cast<OuterSize*>(child)) keeper = found;
+    if (!keeper) keeper = new OuterSize(window);
+    keeper->set(window, QSize(px(width), px(height)));
+}
+
 void set_background(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colour);

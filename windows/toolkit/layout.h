@@ -37,6 +37,11 @@ QColor window_background();
 void place(QWidget* w, int left, int top, int width, int height);
 inline void place(QWidget* w, const TwipsRect& r) { place(w, r.left, r.top, r.width, r.height); }
 void set_client_size(QWidget* window, int width, int height);
+// The window's outer size, its frame included: the client area is that less
+// the frame the window really has, none without a window manager. The frame
+// is known once the window is shown; the size is set again when it becomes
+// known or changes (B-OUTER-SIZES).
+void set_outer_size(QWidget* window, int width, int height);
 void set_background(QWidget* w, const QColor& colour);
 
 // Controls as the windows are designed: each is given its design name as

@@ -1,0 +1,106 @@
+#include "windows/analysis/f_analyse.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "analysis/analysis_state.h"
+#include "analysis/graph_picture.h"
+#include "windows/analysis/circuits_tab.h"
+#include "windows/analysis/levels_tab.h"
+#include "windows/analysis/path_tab.h"
+#include "windows/analysis/properties_tab.h"
+#include "windows/analysis/value_path_tab.h"
+#include "windows/toolkit/layout.h"
+#include "windows/toolkit/picture_entry.h"
+
+namespace graphe {
+namespace {
+
+// Where the pages start inside the container, asked of the style as the tab
+// widget itself does once shown (it lays nothing out while hidden).
+QPoint page_origin(QTabWidget* tabs) {
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(tabs);
+    option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = tabs->tabBar()->sizeHint();
+    option.rect = tabs->rect();
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).topLeft();
+}
+
+// The designed positions count from the container's corner, tab strip
+// included; a page starts below the strip, so each control moves up by the
+// page's offset and keeps its place on screen.
+void onto_page(QWidget* page, QPoint origin) {
+    for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) c->move(c->pos() - origin);
+}
+
+}  // namespace
+
+f_analyse::f_analyse(GraphStore& store, AnalysisState& state, MessageBoxes& boxes, ProgressWindows& progress)
+    : QWidget(nullptr), store_(store), state_(state), boxes_(boxes), progress_(progress) {
+    setObjectName("f_analyse");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Analyse...");
+    set_client_size(this, 8955, 6795);
+    build_design(this, kDesign);
+    b_revenir = designed<QPushButton>(this, "b_revenir");
+    SSTab1 = designed<QTabWidget>(this, "SSTab1");
+    add_tabs();
+    for (QLabel* label : findChildren<QLabel*>()) fit_caption(label);
+    forward_signals();
+    connect(b_revenir, &QPushButton::clicked, this, &f_analyse::b_revenir_Click);
+    connect(add_picture_entry(this), &QAction::triggered, this, &f_analyse::requestPicture);
+    Ouvrir_Analyse();
+}
+
+void f_analyse::add_tabs() {
+    properties_ = new PropertiesTab(store_, state_);
+    path_ = new PathTab(store_, boxes_);
+    circuits_ = new CircuitsTab(store_, state_, progress_);
+    levels_ = new LevelsTab(store_, state_, boxes_, *circuits_);
+    value_path_ = new ValuePathTab(store_, state_, boxes_);
+    QWidget* const pages[5] = {properties_, path_, circuits_, levels_, value_path_};
+    for (int t = 0; t < 5; ++t) SSTab1->addTab(pages[t], qs(kTabCaptions[t]));
+    // The strip's height follows the captions: the pages' corner is known
+    // once they are all in.
+    const QPoint origin = page_origin(SSTab1);
+    for (QWidget* page : pages) onto_page(page, origin);
+}
+
+void f_analyse::forward_signals() {
+    connect(properties_, &PropertiesTab::answersShown, this, &f_analyse::propertiesShown);
+    connect(path_, &PathTab::answersShown, this, &f_analyse::pathTested);
+    connect(circuits_, &CircuitsTab::circuitsListed, this, &f_analyse::circuitsListed);
+    connect(circuits_, &CircuitsTab::circuitHovered, this, &f_analyse::circuitHovered);
+    connect(circuits_, &CircuitsTab::circuitChosen, this, &f_analyse::circuitChosen);
+    connect(circuits_, &CircuitsTab::shownCircuitChanged, this, &f_analyse::answersChanged);
+    connect(levels_, &LevelsTab::levelsComputed, this, &f_analyse::answersChanged);
+    connect(levels_, &LevelsTab::levelsShown, this, &f_analyse::levelsShown);
+    connect(value_path_, &ValuePathTab::requestValueEditor, this, &f_analyse::requestValueEditor);
+    connect(value_path_, &ValuePathTab::aboutToReadValues, this, &f_analyse::aboutToReadValues);
+    connect(value_path_, &ValuePathTab::pathsShown, this, &f_analyse::pathsShown);
+    connect(value_path_, &ValuePathTab::pathsChanged, this, &f_analyse::answersChanged);
+}
+
+void f_analyse::Ouvrir_Analyse() {
+    SSTab1->setCurrentIndex(0);
+    properties_->show_properties();
+}
+
+void f_analyse::b_revenir_Click() { emit requestMenu(); }
+
+ShownResults f_analyse::shown_results() const {
+    ShownResults shown;
+    shown.circuit = utf8(circuits_->shown_circuit());
+    const QStringList paths = value_path_->paths();
+    for (int p = 0; p < kShownPaths; ++p) shown.paths[static_cast<std::size_t>(p)] = utf8(paths[p]);
+    return shown;
+}
+
+}  // namespace graphe
