@@ -106,7 +106,8 @@ def state(vertex, successors, predecessors):
 # Where the focus goes once the successor's field is disabled again.
 FOCUS_BACK = "Noeud suivant bouton"
 
-# The steps of the run: what the student does, what Orca must say then.
+# The steps of the run: what the student does, what Orca must say then (and,
+# for some, what it must not say).
 # An action is a key combination for xdotool, or ("type", text).
 STEPS = [
     ("the menu", [], ["Menu...", "Nombre de sommet : texte"]),
@@ -128,12 +129,22 @@ STEPS = [
     ("Ajouter un suivant", ["alt+a"], ["Suivant à ajouter texte"]),
     ("Annuler", ["Escape"], [state(2, "3", "1")]),
     ("Retour", ["alt+r"], ["Menu...", "Nombre de sommet : 4"]),
-    ("Analyse", ["alt+n"], ["Analyse..."]),
-    ("the tab strip", ["Tab"], ["onglet"]),
-    ("the path test", ["Right"], ["N° 2"]),
+    # The analysis of the typical run, tab by tab.
+    ("Analyse", ["alt+n"], ["Analyse...", "a- Symétries : Noooo. b- Antisymétrique : Noooo. "
+                            "c- Fortement connexe : Noooo. d- Graphe complet : Noooo."]),
+    ("the tab strip", ["Tab"], ["Propriétés liste d’onglets"]),
+    ("the path test", ["Right"], ["Chemin onglet"]),
     ("the path's first vertex", ["Tab"], ["Sommet 1 du chemin texte"]),
     ("the path's second vertex", [("type", "1"), "Tab"], ["Sommet 2 du chemin texte"]),
     ("the path's third vertex", [("type", "2"), "Tab"], ["Sommet 3 du chemin texte"]),
+    ("Tester", [("type", "3"), "alt+t"],
+     ["Hamiltonien : Noooo. Pré-hamiltonien : Noooo. Eulérien : Noooo. Pré-uelérien : Noooo."]),
+    ("the circuits", ["ctrl+Tab"], ["Analyser le GRPH bouton"]),
+    ("Analyser le GRPH", ["alt+a"], ["Les circuits du graphe : 1. 1 vers 2 vers 3 vers 1."]),
+    ("the levels", ["ctrl+Tab"], ["Afficher les niveaux bouton"]),
+    ("Afficher les niveaux", ["alt+a"],
+     ["Le graph a un ou plusieurs circuits !!!, voulez vous afficher les niveaux quand même ?"]),
+    ("Oui", ["alt+o"], ["Niveau 0 : "]),
     ("Retour", ["alt+r"], ["Menu...", "Nombre de sommet : 4"]),
     # The arcs toggled from the typical run to the best-path example.
     ("Par Matrice", ["alt+m"], ["Remplissage par matrice...", "Matrice d'adjacence"]),
@@ -148,11 +159,16 @@ STEPS = [
     ("3 -> 1 removed", ["space"], ["3 vers 1 : 0"]),
     ("Retour", ["alt+r"], ["Menu...", "Nombre de sommet : 4"]),
     # The best path from 1 to 4, its arcs given their values.
-    ("Analyse", ["alt+n"], ["Analyse..."]),
-    ("the tab strip", ["Tab"], ["onglet"]),
-    ("the last tab", ["Right", "Right", "Right", "Right"], ["N° 3-4"]),
+    ("Analyse", ["alt+n"], ["Analyse...", "a- Symétries : Noooo."]),
+    ("the tab strip", ["Tab"], ["Propriétés"]),
+    ("the levels", ["Right", "Right", "Right"], ["Niveaux onglet"]),
+    ("Afficher les niveaux", ["alt+a"], ["Niveau 0 : 1. Niveau 1 : 2, 3. Niveau 2 : 4."]),
+    ("the last tab", ["ctrl+Tab"], ["Chemin de valeur onglet"]),
     ("the first vertex", ["Tab"], ["Premier Noeud texte"]),
-    ("the second vertex", [("type", "1"), "Tab"], ["Second Noeud : texte"]),
+    ("a vertex beyond the count", [("type", "9"), "Tab"],
+     ["Vous devez entrer un nombre <= au nombre d'elements ( 4 ) !!!"]),
+    ("back in the first vertex", ["Return"], ["Premier Noeud texte"], ["Second Noeud"]),
+    ("the second vertex", ["BackSpace", ("type", "1"), "Tab"], ["Second Noeud : texte"]),
     ("Remplir la matrice", [("type", "4"), "alt+p"], ["Remplissage de la matrice...", "Matrice des valeurs"]),
     ("to 1 -> 2", ["ctrl+Home", "Right"], ["1 vers 2 : 0"]),
     ("the value box", [("type", "3")], ["Valeur de l'arc 1 vers 2 texte"]),
@@ -160,6 +176,8 @@ STEPS = [
     ("to 3 -> 4", ["Down", "Down", "Right", "Right"], ["3 vers 4 : 0"]),
     ("the value box by F2", ["F2"], ["Valeur de l'arc 3 vers 4"]),
     ("3 -> 4 worth 3", [("type", "3"), "Return"], ["3 vers 4 : 3"]),
+    ("back to the analysis", ["alt+r"], ["Analyse..."]),
+    ("Chemin MAX", ["alt+m"], ["Chemin 1 : 1 vers 2 vers 4. Chemin 2 : 1 vers 3 vers 4."]),
 ]
 
 
@@ -170,7 +188,7 @@ def main(program, work):
     try:
         orca.wait(0, ["Lecteur d’écran activé"], "Orca's start")
         app = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "program.err"), "w"))
-        for what, actions, wanted in STEPS:
+        for what, actions, wanted, *unwanted in STEPS:
             since = len(orca.heard)
             for action in actions:
                 if isinstance(action, tuple):
@@ -178,6 +196,9 @@ def main(program, work):
                 else:
                     keys(action)
             orca.wait(since, wanted, what)
+            for u in unwanted[0] if unwanted else []:
+                if any(u in said for said in orca.heard[since:]):
+                    raise Failure(f"{what}: heard {u!r}: {orca.heard[since:]!r}")
             if app.poll() is not None:
                 raise Failure(f"{what}: the program ended")
             print(f"ok  {what}: " + " | ".join(orca.heard[since:]))

@@ -69,6 +69,11 @@ void focus_first(QAccessibleEvent* event) {
     if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
         qobject_cast<QLineEdit*>(object) && static_cast<QWidget*>(object)->hasFocus() && told_focus != object)
         return;
+    // A field that lost the focus again before Qt told it got it (its
+    // leave check put the focus back where it was): the screen reader would
+    // name it while the focus is elsewhere.
+    if (type == QAccessible::Focus && qobject_cast<QLineEdit*>(object) && !static_cast<QWidget*>(object)->hasFocus())
+        return;
     if (type == QAccessible::Focus) told_focus = object;
     forward(event);
 }
@@ -146,7 +151,9 @@ void name_by_caption_words(QWidget* control) {
     QString caption;
     if (auto* button = qobject_cast<QAbstractButton*>(control)) caption = button->text();
     if (auto* label = qobject_cast<QLabel*>(control)) caption = label->text();
-    const QString words = caption_words(caption);
+    QString words = caption_words(caption);
+    // An arrow alone stands between two fields: "vers".
+    if (words.isEmpty() && caption.contains(QLatin1Char('>'))) words = QStringLiteral("vers");
     if (words != caption.simplified().remove(QLatin1Char('&'))) control->setAccessibleName(words);
 }
 
