@@ -141,10 +141,13 @@ STEPS = [
      ["Hamiltonien : Noooo. Pré-hamiltonien : Noooo. Eulérien : Noooo. Pré-uelérien : Noooo."]),
     ("the circuits", ["ctrl+Tab"], ["Analyser le GRPH bouton"]),
     ("Analyser le GRPH", ["alt+a"], ["Les circuits du graphe : 1. 1 vers 2 vers 3 vers 1."]),
+    ("the count by Tab", ["Tab"], ["Les circuits du graphe", "1"]),
+    ("the circuit by Tab", ["Tab"], ["1--->2--->3--->1"]),
     ("the levels", ["ctrl+Tab"], ["Afficher les niveaux bouton"]),
     ("Afficher les niveaux", ["alt+a"],
      ["Le graph a un ou plusieurs circuits !!!, voulez vous afficher les niveaux quand même ?"]),
     ("Oui", ["alt+o"], ["Niveau 0 : "]),
+    ("the first level by Tab", ["Tab"], ["Niveau 0", "lecture seule"]),
     ("Retour", ["alt+r"], ["Menu...", "Nombre de sommet : 4"]),
     # The arcs toggled from the typical run to the best-path example.
     ("Par Matrice", ["alt+m"], ["Remplissage par matrice...", "Matrice d'adjacence"]),

@@ -8,6 +8,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <utility>
 
 #include "analysis/analysis_state.h"
 #include "analysis/graph_picture.h"
@@ -120,6 +121,27 @@ void f_analyse::read_for_screen_readers() {
     name_by_caption_words(b_revenir);
     for (QLabel* label : findChildren<QLabel*>())
         if (label->text().contains(QLatin1Char('>'))) name_by_caption_words(label);
+    const auto label = [this](const char* name) { return designed<QLabel>(this, name); };
+    const auto field = [this](const char* name) { return designed<QLineEdit>(this, name); };
+    const auto button = [this](const char* name) { return designed<QPushButton>(this, name); };
+    // A focused answer is read with its question.
+    for (auto [question, answer] : {std::pair{"Label1", "Label2"},
+                                    {"Label3", "Label4"},
+                                    {"Label5", "Label6"},
+                                    {"Label7", "Label8"},
+                                    {"Label18", "Label22"},
+                                    {"Label19", "Label23"},
+                                    {"Label20", "Label24"},
+                                    {"Label21", "Label25"},
+                                    {"Label26", "Label33"}})
+        label(question)->setBuddy(label(answer));
+    reach_answers_by_tab(nullptr, {label("Label2"), label("Label4"), label("Label6"), label("Label8")});
+    reach_answers_by_tab(button("b_test"), {label("Label22"), label("Label23"), label("Label24"), label("Label25")});
+    reach_answers_by_tab(button("b_analyse"), {label("Label33"), label("Label27"), label("Label28"), label("Label29"),
+                                               label("Label30"), label("Label31"), label("Label32")});
+    reach_answers_by_tab(button("b_afficher_niveau"), {field("Text11"), field("Text12"), field("Text13"),
+                                                       field("Text14"), field("Text15"), field("Text16")});
+    reach_answers_by_tab(button("b_maximum"), {field("Text19"), field("Text20"), field("Text21")});
 
     // The window opens on these answers: its description is read with its
     // title, while a notification would be lost among the window's

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -134,6 +135,25 @@ void read_tabs(QTabWidget* tabs, const QString& name, std::initializer_list<cons
             QAccessible::updateAccessibility(&told);
         }
     });
+}
+
+void reach_answers_by_tab(QWidget* after, std::initializer_list<QWidget*> answers) {
+    if (!QAccessible::isActive()) return;
+    QWidget* previous = after;
+    for (QWidget* answer : answers) {
+        if (!answer->isEnabled()) {
+            QPalette p = answer->palette();
+            for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window})
+                for (auto group : {QPalette::Active, QPalette::Inactive})
+                    p.setColor(group, role, p.color(QPalette::Disabled, role));
+            answer->setPalette(p);
+            if (auto* field = qobject_cast<QLineEdit*>(answer)) field->setReadOnly(true);
+            answer->setEnabled(true);
+        }
+        answer->setFocusPolicy(Qt::TabFocus);
+        if (previous) QWidget::setTabOrder(previous, answer);
+        previous = answer;
+    }
 }
 
 QString caption_words(const QString& caption) {

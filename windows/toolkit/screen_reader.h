@@ -28,6 +28,12 @@ QString answer_words(const QString& line);
 // page alone).
 void read_tabs(QTabWidget* tabs, const QString& name, std::initializer_list<const char*> tab_names);
 
+// While a screen reader is there, the answers become reachable by Tab right
+// after the control that fills them (after nullptr: first of their page):
+// fields that are disabled to be read only become read-only, in the colours
+// of their disabled look. With no screen reader nothing changes.
+void reach_answers_by_tab(QWidget* after, std::initializer_list<QWidget*> answers);
+
 // Text fields tell their focus before anything of their caret, which Orca
 // would otherwise take for the focus, saying nothing of it.
 void tell_focus_first();
