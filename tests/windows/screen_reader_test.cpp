@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <vector>
 
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
+#include "windows/analysis/f_analyse.h"
 #include "windows/f_matrice.h"
 #include "windows/toolkit/matrix_grid.h"
 #include "windows/toolkit/screen_reader.h"
@@ -146,6 +149,89 @@ TEST_F(ScreenReaderTest, TheValueBoxIsNamedByItsArcAndAStoredValueSaid) {
     EXPECT_EQ(accessible(box, QAccessible::Name), "Valeur de l'arc 3 vers 1");
     press(Qt::Key_Return);
     EXPECT_EQ(heard.said, (std::vector<QString>{"Valeur de l'arc 1 vers 2", "1 vers 2 : 7", "3 vers 1 : 5"}));
+}
+
+// The typical run's analysis: each answer said as it shows and kept on its
+// button; the tabs by words.
+TEST_F(ScreenReaderTest, TheAnalysisSaysEachAnswerAsItShows) {
+    set_arcs(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+    Heard heard;
+    f_analyse* w = open_analysis();
+    ASSERT_NE(w, nullptr);
+    // Read with the window's title as it opens.
+    EXPECT_EQ(accessible(w, QAccessible::Description),
+              "a- Symétries : Noooo. b- Antisymétrique : Noooo. c- Fortement connexe : Noooo. "
+              "d- Graphe complet : Noooo.");
+    QTabWidget* t = tabs(w);
+    EXPECT_EQ(accessible(t, QAccessible::Name), "Analyse du graphe");
+    const QString tab_names[] = {"Propriétés", "Chemin", "Circuits", "Niveaux", "Chemin de valeur"};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(t->tabBar()->accessibleTabName(k), tab_names[k]);
+    EXPECT_EQ(accessible(button(w, "b_revenir"), QAccessible::Name), "Retour");
+
+    t->setCurrentIndex(1);
+    field(w, "Text1")->setText("1");
+    field(w, "Text2")->setText("2");
+    field(w, "Text3")->setText("3");
+    click(button(w, "b_test"));
+    t->setCurrentIndex(2);
+    click(button(w, "b_analyse"));
+    t->setCurrentIndex(3);
+    boxes.answers.push_back(Answer::Yes);
+    click(button(w, "b_afficher_niveau"));
+    const std::vector<QString> expected = {
+        "Hamiltonien : Noooo. Pré-hamiltonien : Noooo. Eulérien : Noooo. Pré-uelérien : Noooo.",
+        "Les circuits du graphe : 1. 1 vers 2 vers 3 vers 1.",
+        "Niveau 0 : 1, 2, 3, 4.",
+    };
+    EXPECT_EQ(heard.said, expected);
+    // Read again when the focus comes back to the button.
+    EXPECT_EQ(accessible(button(w, "b_test"), QAccessible::Description), expected[0]);
+    EXPECT_EQ(accessible(button(w, "b_analyse"), QAccessible::Description), expected[1]);
+    EXPECT_EQ(accessible(button(w, "b_afficher_niveau"), QAccessible::Description), expected[2]);
+}
+
+TEST_F(ScreenReaderTest, TheBestPathsAreSaidInWords) {
+    set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
+    GraphStore& g = nav->store();
+    g.Mat_Val[1][2] = 3;
+    g.Mat_Val[1][3] = 1;
+    g.Mat_Val[2][4] = 1;
+    g.Mat_Val[3][4] = 3;
+    f_analyse* w = open_analysis(3);
+    click(button(w, "b_afficher_niveau"));
+    tabs(w)->setCurrentIndex(4);
+    field(w, "Text17")->setText("1");
+    field(w, "Text18")->setText("4");
+    Heard heard;
+    click(button(w, "b_maximum"));
+    EXPECT_EQ(heard.said, std::vector<QString>{"Chemin 1 : 1 vers 2 vers 4. Chemin 2 : 1 vers 3 vers 4."});
+}
+
+// With a screen reader there, Tab goes from a button to the answers it
+// fills, the disabled fields read-only in their disabled colours.
+TEST_F(ScreenReaderTest, AnswersAreReachedByTabAfterTheirButton) {
+    assume_screen_reader(true);
+    set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
+    f_analyse* w = open_analysis(3);
+    assume_screen_reader(false);
+    QLineEdit* level = field(w, "Text11");
+    EXPECT_EQ(button(w, "b_afficher_niveau")->nextInFocusChain(), level);
+    EXPECT_TRUE(level->isEnabled());
+    EXPECT_TRUE(level->isReadOnly());
+    EXPECT_EQ(level->palette().color(QPalette::Active, QPalette::Text),
+              level->palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(button(w, "b_analyse")->nextInFocusChain(), label(w, "Label33"));
+    EXPECT_EQ(label(w, "Label33")->nextInFocusChain(), label(w, "Label27"));
+    EXPECT_EQ(button(w, "b_maximum")->nextInFocusChain(), field(w, "Text19"));
+    // The answer read with its question.
+    EXPECT_EQ(label(w, "Label18")->buddy(), label(w, "Label22"));
+}
+
+TEST_F(ScreenReaderTest, WithoutAScreenReaderTheAnswersStayAsDesigned) {
+    set_arcs(3, {{1, 2}});
+    f_analyse* w = open_analysis(3);
+    EXPECT_FALSE(field(w, "Text11")->isEnabled());
+    EXPECT_EQ(label(w, "Label22")->focusPolicy(), Qt::NoFocus);
 }
 
 struct CaptionCase {

@@ -137,8 +137,12 @@ void read_tabs(QTabWidget* tabs, const QString& name, std::initializer_list<cons
     });
 }
 
+bool screen_reader_assumed = false;
+
+void assume_screen_reader(bool present) { screen_reader_assumed = present; }
+
 void reach_answers_by_tab(QWidget* after, std::initializer_list<QWidget*> answers) {
-    if (!QAccessible::isActive()) return;
+    if (!QAccessible::isActive() && !screen_reader_assumed) return;
     QWidget* previous = after;
     for (QWidget* answer : answers) {
         if (!answer->isEnabled()) {

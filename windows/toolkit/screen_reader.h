@@ -34,6 +34,10 @@ void read_tabs(QTabWidget* tabs, const QString& name, std::initializer_list<cons
 // of their disabled look. With no screen reader nothing changes.
 void reach_answers_by_tab(QWidget* after, std::initializer_list<QWidget*> answers);
 
+// For the window tests, whose platform has no screen reader to find: the
+// windows made from now on behave as if one were there.
+void assume_screen_reader(bool present);
+
 // Text fields tell their focus before anything of their caret, which Orca
 // would otherwise take for the focus, saying nothing of it.
 void tell_focus_first();
