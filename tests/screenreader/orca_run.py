@@ -3,11 +3,16 @@
 
 Starts openbox, Orca (its debug log line-buffered, so that each utterance is
 in the file as soon as it is spoken) and the program; then drives the program
-by the keyboard alone (xdotool) and, after each step, waits until Orca has
-said what a blind student needs to hear there: the vertex shown and its two
-lists, each arc toggled, each value stored, each answer of each tab. Fails
-with the utterances heard during the step when one is missing. Prints what
-Orca said at each step.
+by the keyboard alone (xdotool): the typical run's arcs by successor lists and
+its analysis tab by tab (the path 1, 2, 3 tested, the circuits, the levels
+after the question), then the arcs toggled in the matrix to the best-path
+example, its levels, a vertex out of range, the values typed in the editor
+and "Chemin &MAX". After each step it waits until Orca has said what a blind
+student needs to hear there: the vertex shown and its two lists, each arc
+toggled, each value stored, each answer of each tab, the field the focus is
+in. Fails with the utterances heard during the step when one is missing.
+Prints what Orca said at each step; checks at the end that the words went
+through speech-dispatcher to espeak-ng.
 
 Run by run.sh, which gives it a display, a D-Bus session and a home of its
 own. Usage: orca_run.py PROGRAM WORK_FOLDER
@@ -184,6 +189,20 @@ STEPS = [
 ]
 
 
+def spoken_through(work, orca):
+    """The words went on to speech-dispatcher, which spoke them by espeak-ng."""
+    with open(orca.log_path, encoding="utf-8", errors="replace") as log:
+        if "SPEECH DISPATCHER: Speaking" not in log.read():
+            raise Failure("Orca gave nothing to speech-dispatcher")
+    try:
+        with open(os.path.join(work, "speech-dispatcher.log"), encoding="utf-8", errors="replace") as log:
+            started = "Module espeak-ng started successfully" in log.read()
+    except OSError:
+        started = False
+    if not started:
+        raise Failure("speech-dispatcher did not start espeak-ng")
+
+
 def main(program, work):
     window_manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     orca = Orca(work)
@@ -205,6 +224,7 @@ def main(program, work):
             if app.poll() is not None:
                 raise Failure(f"{what}: the program ended")
             print(f"ok  {what}: " + " | ".join(orca.heard[since:]))
+        spoken_through(work, orca)
     finally:
         if app:
             app.kill()
