@@ -147,7 +147,7 @@ STEPS = [
     ("the circuits", ["ctrl+Tab"], ["Analyser le GRPH bouton"]),
     ("Analyser le GRPH", ["alt+a"], ["Les circuits du graphe : 1. 1 vers 2 vers 3 vers 1."]),
     ("the count by Tab", ["Tab"], ["Les circuits du graphe", "1"]),
-    ("the circuit by Tab", ["Tab"], ["1--->2--->3--->1"]),
+    ("the circuit by Tab", ["Tab"], ["1 vers 2 vers 3 vers 1 étiquette"]),
     ("the levels", ["ctrl+Tab"], ["Afficher les niveaux bouton"]),
     ("Afficher les niveaux", ["alt+a"],
      ["Le graph a un ou plusieurs circuits !!!, voulez vous afficher les niveaux quand même ?"]),

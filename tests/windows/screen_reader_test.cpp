@@ -188,6 +188,9 @@ TEST_F(ScreenReaderTest, TheAnalysisSaysEachAnswerAsItShows) {
     EXPECT_EQ(accessible(button(w, "b_test"), QAccessible::Description), expected[0]);
     EXPECT_EQ(accessible(button(w, "b_analyse"), QAccessible::Description), expected[1]);
     EXPECT_EQ(accessible(button(w, "b_afficher_niveau"), QAccessible::Description), expected[2]);
+    // A circuit's row is read in words.
+    EXPECT_EQ(accessible(label(w, "Label27"), QAccessible::Name), "1 vers 2 vers 3 vers 1");
+    EXPECT_EQ(label(w, "Label27")->text(), "1--->2--->3--->1");
 }
 
 TEST_F(ScreenReaderTest, TheBestPathsAreSaidInWords) {

@@ -149,6 +149,14 @@ void f_analyse::read_for_screen_readers() {
     connect(this, &f_analyse::propertiesShown, this, [this] {
         setAccessibleDescription(answers_said(this, {"Label2", "Label4", "Label6", "Label8"}));
     });
+    // A circuit's row, reached by Tab, read in words: its caption is drawn
+    // with arrows. The rows change with every analysis, page and levels.
+    connect(this, &f_analyse::answersChanged, this, [this] {
+        for (const char* row : {"Label27", "Label28", "Label29", "Label30", "Label31", "Label32"}) {
+            QLabel* line = designed<QLabel>(this, row);
+            line->setAccessibleName(answer_words(line->text()));
+        }
+    });
     connect(this, &f_analyse::pathTested, this, [this] {
         say_answers(designed<QPushButton>(this, "b_test"),
                     answers_said(this, {"Label22", "Label23", "Label24", "Label25"}));
