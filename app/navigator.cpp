@@ -1,16 +1,20 @@
 #include "app/navigator.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "drawing/graphviz_layout.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
 #include "windows/analysis/f_analyse.h"
+#include "windows/explanation_window.h"
 #include "windows/f_matrice.h"
 #include "windows/picture_window.h"
+#include "windows/toolkit/layout.h"
 
 namespace graphe {
 
@@ -53,6 +57,7 @@ void Navigator::open_list(Form2* menu) {
     connect(w, &Form1::requestMenu, this, [this, w] { return_to_menu(w); });
     connect(w, &Form1::requestPicture, this, &Navigator::show_picture);
     connect(w, &Form1::storeChanged, this, &Navigator::picture_changed);
+    connect(w, &Form1::storeChanged, this, &Navigator::explanation_changed);
     leave_menu(menu, w);
 }
 
@@ -61,6 +66,7 @@ void Navigator::open_matrix(Form2* menu) {
     connect(w, &Form4::requestMenu, this, [this, w] { return_to_menu(w); });
     connect(w, &Form4::requestPicture, this, &Navigator::show_picture);
     connect(w, &Form4::storeChanged, this, &Navigator::picture_changed);
+    connect(w, &Form4::storeChanged, this, &Navigator::explanation_changed);
     leave_menu(menu, w);
 }
 
@@ -73,6 +79,7 @@ void Navigator::open_analysis(Form2* menu) {
     });
     connect(w, &f_analyse::requestPicture, this, &Navigator::show_picture);
     connect(w, &f_analyse::answersChanged, this, &Navigator::picture_changed);
+    follow_for_explanation(w);
     // Closed, it shows no answer any more.
     w->installEventFilter(this);
     analysis_window_ = w;
@@ -89,6 +96,7 @@ f_matrice* Navigator::show_value_editor() {
     if (!editor_) {
         editor_ = new f_matrice(store_, value_editor_);
         connect(editor_, &f_matrice::storeChanged, this, &Navigator::picture_changed);
+        connect(editor_, &f_matrice::storeChanged, this, &Navigator::explanation_changed);
     }
     editor_->show();
     editor_->raise();
@@ -133,6 +141,80 @@ void Navigator::draw_picture() {
     ShownResults shown;
     if (analysis_window_ && analysis_window_->isVisible()) shown = analysis_window_->shown_results();
     picture_->draw(store_, levels, shown);
+}
+
+void Navigator::follow_for_explanation(f_analyse* w) {
+    // A new opening shows every tab in its design state but the first.
+    explanation_inputs_ = {};
+    explained_tab_ = 0;
+    connect(add_explanation_entry(w), &QAction::triggered, this, &Navigator::show_explanation);
+    connect(w, &f_analyse::tabShown, this, [this](int tab) {
+        explained_tab_ = tab;
+        explanation_changed();
+    });
+    connect(w, &f_analyse::pathBoxesTested, this, [this](const QStringList& boxes) {
+        PathBoxes tested;
+        for (int k = 0; k < boxes.size() && k < static_cast<int>(tested.size()); ++k)
+            tested[static_cast<std::size_t>(k)] = utf8(boxes[k]);
+        explanation_inputs_.tested_path = tested;
+        explanation_changed();
+    });
+    connect(w, &f_analyse::valuePathsAsked, this, [this](bool greatest, const QString& first, const QString& second) {
+        explanation_inputs_.goal = greatest ? PathGoal::Greatest : PathGoal::Smallest;
+        explanation_inputs_.first = utf8(first);
+        explanation_inputs_.second = utf8(second);
+        explanation_changed();
+    });
+    connect(w, &f_analyse::circuitChosen, this, [this](const QString& line) {
+        explanation_inputs_.circuit_line = 0;
+        const std::vector<std::string>& lines = analysis_state().circuits.Liste_Circuits;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (qs(lines[k]) == line) explanation_inputs_.circuit_line = static_cast<int>(k) + 1;
+        explanation_changed();
+    });
+    connect(w, &f_analyse::circuitsListed, this, [this] {
+        explanation_inputs_.circuit_line = 0;
+        explanation_changed();
+    });
+    connect(w, &f_analyse::propertiesShown, this, &Navigator::explanation_changed);
+    connect(w, &f_analyse::pathTested, this, &Navigator::explanation_changed);
+    connect(w, &f_analyse::levelsShown, this, &Navigator::explanation_changed);
+    connect(w, &f_analyse::pathsShown, this, &Navigator::explanation_changed);
+    connect(w, &f_analyse::answersChanged, this, &Navigator::explanation_changed);
+    explanation_changed();
+}
+
+ExplanationWindow* Navigator::show_explanation() {
+    if (!explanation_) {
+        explanation_ = new ExplanationWindow;
+        explain();
+    }
+    explanation_->show();
+    explanation_->raise();
+    explanation_->activateWindow();
+    return explanation_;
+}
+
+// Drawn again once, after the handler, as the picture is (B-EXPLANATION-WINDOW).
+void Navigator::explanation_changed() {
+    if (!explanation_ || explanation_pending_) return;
+    explanation_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            explanation_pending_ = false;
+            explain();
+        },
+        Qt::QueuedConnection);
+}
+
+void Navigator::explain() {
+    if (!explanation_) return;
+    TabInputs in = explanation_inputs_;
+    // Without a circuit chosen, the first line is the example.
+    if (in.circuit_line == 0) in.circuit_line = 1;
+    explanation_->show_text(
+        explain_tab(static_cast<AnalysisTab>(std::clamp(explained_tab_, 0, 4)), store_, analysis_state(), in));
 }
 
 void Navigator::quit_now() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "analysis/analysis_state.h"
+#include "analysis/explanations/tab_explanation.h"
 #include "entry/value_editor.h"
 #include "model/graph_store.h"
 
@@ -12,6 +13,7 @@ class QWidget;
 
 namespace graphe {
 
+class ExplanationWindow;
 class Form2;
 class HierarchicalLayout;
 class MessageBoxes;
@@ -46,6 +48,9 @@ public:
     // "Dessiner le graphe": one picture at a time, shown again and raised
     // when open. It follows the store and the analysis window's answers.
     PictureWindow* show_picture();
+    // "Expliquer": one explanation at a time, shown again and raised when
+    // open. It explains the tab the analysis window shows and follows it.
+    ExplanationWindow* show_explanation();
     bool quit_requested() const { return quit_requested_; }
 
 protected:
@@ -69,6 +74,12 @@ private:
     // made (B-PICTURE-WINDOW).
     void picture_changed();
     void draw_picture();
+    // The same for the explanation: once the handler that changed the tab,
+    // its answers or the store has ended.
+    void explanation_changed();
+    void explain();
+    // What the analysis window's answers were made from, kept as it says.
+    void follow_for_explanation(f_analyse* w);
 
     MessageBoxes& boxes_;
     ProgressWindows& progress_;
@@ -79,6 +90,10 @@ private:
     QPointer<f_analyse> analysis_window_;
     QPointer<PictureWindow> picture_;
     bool picture_pending_ = false;
+    QPointer<ExplanationWindow> explanation_;
+    bool explanation_pending_ = false;
+    TabInputs explanation_inputs_;
+    int explained_tab_ = 0;
     // Graphviz's dot, one for the run (B-DOT-CIRCUITS).
     std::unique_ptr<HierarchicalLayout> layout_;
     bool quit_requested_ = false;

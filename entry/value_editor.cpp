@@ -51,7 +51,7 @@ void reset_values(GraphStore& g) {
         for (int j = 1; j <= g.Nb_Sommets; ++j) g.Mat_Val[i][j] = g.Mat_Adj[i][j];
 }
 
-BoxPlace box_place(int row, int col, int scroll_left, int scroll_top) {
+TwipsRect box_place(int row, int col, int scroll_left, int scroll_top) {
     // A whole cell in size, moved with the grid's scrolling (B-VALUE-BOX-COVERS-CELL).
     return {kValueGrid.left + kBoxOffsetLeft + col * kCellTwips - scroll_left,
             kValueGrid.top + kBoxOffsetTop + row * kCellTwips - scroll_top, kCellTwips, kCellTwips};

@@ -59,15 +59,6 @@ void reset_values(GraphStore& g);
 
 // Where Text1 goes over cell (row, col), in twips from the window's client
 // area, the grid being scrolled by the given offsets (twips).
-struct BoxPlace {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const BoxPlace&) const = default;
-};
-
-BoxPlace box_place(int row, int col, int scroll_left, int scroll_top);
+TwipsRect box_place(int row, int col, int scroll_left, int scroll_top);
 
 }  // namespace graphe

@@ -22,19 +22,19 @@ Form1::Form1(GraphStore& store, MessageBoxes& boxes) : QWidget(nullptr), store_(
     setWindowTitle("Remplissage...");
     set_client_size(this, 6615, 5400);
 
-    Label1 = make_label(this, "Label1", "", 840, 840, 2055, 375);
-    Text1 = make_text_box(this, "Text1", 3360, 3240, 375, 375, 2);
-    b_n_sv = make_button(this, "b_n_sv", "Noeud &suivant", 1680, 1560, 1455, 375);
-    b_ajout_suiv =
-        make_button(this, "b_ajout_suiv", "&Ajouter un suivant    --------------------->", 240, 3240, 2895, 375);
-    Frame1 = make_frame(this, "Frame1", "liste des suivant :", 3240, 600, 3015, 975);
-    Label2 = make_label(Frame1, "Label2", "", 240, 360, 2535, 375, true);
-    b_confirm = make_button(this, "b_confirm", "&Confirmer", 4080, 4440, 1455, 375);
-    b_n_prcd = make_button(this, "b_n_prcd", "Noeud &Precedent", 120, 1560, 1455, 375);
-    b_annul = make_button(this, "b_annul", "A&nnuler", 2400, 4440, 1455, 375);
-    b_revenir = make_button(this, "b_revenir", "<---   &Retour       ", 720, 4440, 1455, 375);
-    Frame2 = make_frame(this, "Frame2", "liste des precedents :", 3240, 1920, 3015, 975);
-    Label3 = make_label(Frame2, "Label3", "", 240, 360, 2535, 375, true);
+    build_design(this, kDesign);
+    Label1 = designed<QLabel>(this, "Label1");
+    Text1 = designed<QLineEdit>(this, "Text1");
+    b_n_sv = designed<QPushButton>(this, "b_n_sv");
+    b_ajout_suiv = designed<QPushButton>(this, "b_ajout_suiv");
+    Frame1 = designed<QGroupBox>(this, "Frame1");
+    Label2 = designed<QLabel>(this, "Label2");
+    b_confirm = designed<QPushButton>(this, "b_confirm");
+    b_n_prcd = designed<QPushButton>(this, "b_n_prcd");
+    b_annul = designed<QPushButton>(this, "b_annul");
+    b_revenir = designed<QPushButton>(this, "b_revenir");
+    Frame2 = designed<QGroupBox>(this, "Frame2");
+    Label3 = designed<QLabel>(this, "Label3");
     // Only a button introduces it: named for screen readers.
     Text1->setAccessibleName(qs("Suivant à ajouter"));
     name_by_caption_words(b_ajout_suiv);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "windows/toolkit/design.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,6 +19,26 @@ struct VertexView;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
+    static constexpr ControlDesign kDesign[] = {
+        {"Label1", ControlKind::Label, "", {840, 840, 2055, 375}, nullptr, 0},
+        {"Text1", ControlKind::TextBox, "", {3360, 3240, 375, 375}, nullptr, 2},
+        {"b_n_sv", ControlKind::Button, "Noeud &suivant", {1680, 1560, 1455, 375}, nullptr, 0},
+        {"b_ajout_suiv",
+         ControlKind::Button,
+         "&Ajouter un suivant    --------------------->",
+         {240, 3240, 2895, 375},
+         nullptr,
+         0},
+        {"Frame1", ControlKind::Frame, "liste des suivant :", {3240, 600, 3015, 975}, nullptr, 0},
+        {"Label2", ControlKind::BorderedLabel, "", {240, 360, 2535, 375}, "Frame1", 0},
+        {"b_confirm", ControlKind::Button, "&Confirmer", {4080, 4440, 1455, 375}, nullptr, 0},
+        {"b_n_prcd", ControlKind::Button, "Noeud &Precedent", {120, 1560, 1455, 375}, nullptr, 0},
+        {"b_annul", ControlKind::Button, "A&nnuler", {2400, 4440, 1455, 375}, nullptr, 0},
+        {"b_revenir", ControlKind::Button, "<---   &Retour       ", {720, 4440, 1455, 375}, nullptr, 0},
+        {"Frame2", ControlKind::Frame, "liste des precedents :", {3240, 1920, 3015, 975}, nullptr, 0},
+        {"Label3", ControlKind::BorderedLabel, "", {240, 360, 2535, 375}, "Frame2", 0},
+    };
+
     Form1(GraphStore& store, MessageBoxes& boxes);
 
 signals:

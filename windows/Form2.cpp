@@ -26,19 +26,15 @@ Form2::Form2(GraphStore& store, MessageBoxes& boxes)
     setWindowTitle("Menu...");
     setFixedSize(px(3630), px(3450));
 
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setLineWidth(2);
-    place(Shape1, 240, 360, 3135, 2775);
-
-    Label1 = make_label(this, "Label1", "Nombre de sommet :", 600, 720, 1575, 375);
-    Text1 = make_text_box(this, "Text1", 2520, 720, 495, 285, 2);
+    build_design(this, kDesign);
+    Shape1 = designed<QFrame>(this, "Shape1");
+    Label1 = designed<QLabel>(this, "Label1");
+    Text1 = designed<QLineEdit>(this, "Text1");
     Label1->setBuddy(Text1);
-    b_matrice = make_button(this, "b_matrice", "Par &Matrice", 480, 1200, 1215, 495);
-    b_ok = make_button(this, "b_ok", "Par &Liste", 1920, 1200, 1215, 495);
-    b_analyse = make_button(this, "b_analyse", "A&nalyse", 480, 1800, 2655, 495);
-    b_annul = make_button(this, "b_annul", "&Quitter", 480, 2400, 2655, 495);
+    b_matrice = designed<QPushButton>(this, "b_matrice");
+    b_ok = designed<QPushButton>(this, "b_ok");
+    b_analyse = designed<QPushButton>(this, "b_analyse");
+    b_annul = designed<QPushButton>(this, "b_annul");
     set_tab_order({Text1, b_ok, b_annul, b_matrice, b_analyse});
     Text1->setFocus();
 

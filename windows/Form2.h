@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "windows/toolkit/design.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -18,6 +20,16 @@ struct MenuOutcome;
 class Form2 : public QWidget {
     Q_OBJECT
 public:
+    static constexpr ControlDesign kDesign[] = {
+        {"Shape1", ControlKind::Shape, "", {240, 360, 3135, 2775}, nullptr, 0},
+        {"Label1", ControlKind::Label, "Nombre de sommet :", {600, 720, 1575, 375}, nullptr, 0},
+        {"Text1", ControlKind::TextBox, "", {2520, 720, 495, 285}, nullptr, 2},
+        {"b_matrice", ControlKind::Button, "Par &Matrice", {480, 1200, 1215, 495}, nullptr, 0},
+        {"b_ok", ControlKind::Button, "Par &Liste", {1920, 1200, 1215, 495}, nullptr, 0},
+        {"b_analyse", ControlKind::Button, "A&nalyse", {480, 1800, 2655, 495}, nullptr, 0},
+        {"b_annul", ControlKind::Button, "&Quitter", {480, 2400, 2655, 495}, nullptr, 0},
+    };
+
     Form2(GraphStore& store, MessageBoxes& boxes);
 
     // Retour_Menu: the count of the run, shown and no longer editable.

@@ -14,11 +14,8 @@
 namespace graphe {
 namespace {
 
-constexpr TwipsRect kLabel1{120, 240, 2295, 375};
-constexpr TwipsRect kMatrice{240, 840, 3855, 2175};
-constexpr TwipsRect kb_revenir{3120, 240, 1455, 375};
-constexpr TwipsRect kOtherControls[] = {kLabel1, kb_revenir};
-constexpr MatrixWindowDesign kDesign{5985, 3930, kMatrice, kOtherControls};
+constexpr TwipsRect kOtherControls[] = {place_of(Form4::kDesign, "Label1"), place_of(Form4::kDesign, "b_revenir")};
+constexpr MatrixWindowDesign kSizing{5985, 3930, place_of(Form4::kDesign, "Matrice"), kOtherControls};
 
 }  // namespace
 
@@ -28,16 +25,13 @@ Form4::Form4(GraphStore& store) : QWidget(nullptr), store_(store) {
     setWindowTitle(qs("Remplissage par matrice..."));
     set_background(this, QColor(192, 192, 192));
     move(px(1590), px(1590));
-    set_client_size(this, kDesign.client_width, kDesign.client_height);
+    set_client_size(this, kSizing.client_width, kSizing.client_height);
 
-    Label1 = make_label(this, "Label1", "Remplissage de la matrice...", kLabel1.left, kLabel1.top, kLabel1.width,
-                        kLabel1.height);
-    Matrice = new MatrixGrid(this);
-    Matrice->setObjectName("Matrice");
-    place(Matrice, kMatrice);
+    build_design(this, kDesign);
+    Label1 = designed<QLabel>(this, "Label1");
+    Matrice = designed<MatrixGrid>(this, "Matrice");
     Matrice->setAccessibleName(qs("Matrice d'adjacence"));
-    b_revenir = make_button(this, "b_revenir", "<---    &Retour       ", kb_revenir.left, kb_revenir.top,
-                            kb_revenir.width, kb_revenir.height);
+    b_revenir = designed<QPushButton>(this, "b_revenir");
     name_by_caption_words(b_revenir);
     set_tab_order({Matrice, b_revenir});
 
@@ -51,7 +45,7 @@ Form4::Form4(GraphStore& store) : QWidget(nullptr), store_(store) {
 void Form4::Form_Load() {
     const int n = store_.Nb_Sommets;
     Matrice->load(n, adjacency_cells(store_));
-    const GridSizes sizes = grid_sizes(n, kDesign);
+    const GridSizes sizes = grid_sizes(n, kSizing);
     if (sizes.outer)
         set_outer_size(this, sizes.client_width, sizes.client_height);
     else

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "windows/toolkit/design.h"
+
 class QLabel;
 class QPushButton;
 
@@ -15,6 +17,13 @@ struct GraphStore;
 class Form4 : public QWidget {
     Q_OBJECT
 public:
+    // The grid's size follows the vertex count once the window loads.
+    static constexpr ControlDesign kDesign[] = {
+        {"Label1", ControlKind::Label, "Remplissage de la matrice...", {120, 240, 2295, 375}, nullptr, 0},
+        {"Matrice", ControlKind::Grid, "", {240, 840, 3855, 2175}, nullptr, 0},
+        {"b_revenir", ControlKind::Button, "<---    &Retour       ", {3120, 240, 1455, 375}, nullptr, 0},
+    };
+
     explicit Form4(GraphStore& store);
 
 signals:

@@ -25,11 +25,9 @@ bool starts_a_number(const QString& text) {
     return text.size() == 1 && QStringLiteral("0123456789+-.&").contains(text[0]);
 }
 
-constexpr TwipsRect kb_menu{2880, 360, 1455, 375};
-constexpr TwipsRect kb_r_a_z{4440, 360, 1455, 375};
-constexpr TwipsRect kLabel1{240, 360, 2055, 375};
-constexpr TwipsRect kOtherControls[] = {kb_menu, kb_r_a_z, kLabel1};
-constexpr MatrixWindowDesign kDesign{6990, 6525, kValueGrid, kOtherControls};
+constexpr TwipsRect kOtherControls[] = {place_of(f_matrice::kDesign, "b_menu"), place_of(f_matrice::kDesign, "b_r_a_z"),
+                                        place_of(f_matrice::kDesign, "Label1")};
+constexpr MatrixWindowDesign kSizing{6990, 6525, kValueGrid, kOtherControls};
 
 }  // namespace
 
@@ -37,18 +35,15 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
     setObjectName("f_matrice");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs("Remplissage de la matrice..."));
-    set_client_size(this, kDesign.client_width, kDesign.client_height);
+    set_client_size(this, kSizing.client_width, kSizing.client_height);
 
-    b_menu =
-        make_button(this, "b_menu", "<---   &Retour       ", kb_menu.left, kb_menu.top, kb_menu.width, kb_menu.height);
-    b_r_a_z =
-        make_button(this, "b_r_a_z", "Remise à &Zero", kb_r_a_z.left, kb_r_a_z.top, kb_r_a_z.width, kb_r_a_z.height);
+    build_design(this, kDesign);
+    b_menu = designed<QPushButton>(this, "b_menu");
     name_by_caption_words(b_menu);
-    Label1 = make_label(this, "Label1", "Label1", kLabel1.left, kLabel1.top, kLabel1.width, kLabel1.height);
-    Matrice = new MatrixGrid(this);
-    Matrice->setObjectName("Matrice");
-    place(Matrice, kValueGrid);
-    Text1 = make_text_box(this, "Text1", 4920, 1440, 375, 285, 2);
+    b_r_a_z = designed<QPushButton>(this, "b_r_a_z");
+    Label1 = designed<QLabel>(this, "Label1");
+    Matrice = designed<MatrixGrid>(this, "Matrice");
+    Text1 = designed<QLineEdit>(this, "Text1");
     Text1->hide();
     Text1->setAccessibleName(qs("Valeur de l'arc"));
     Matrice->setAccessibleName(qs("Matrice des valeurs"));
@@ -67,7 +62,7 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
 
 void f_matrice::Form_Load() {
     fill_grid();
-    const GridSizes sizes = grid_sizes(store_.Nb_Sommets, kDesign);
+    const GridSizes sizes = grid_sizes(store_.Nb_Sommets, kSizing);
     if (sizes.outer)
         set_outer_size(this, sizes.client_width, sizes.client_height);
     else
@@ -111,8 +106,8 @@ void f_matrice::closeEvent(QCloseEvent* event) {
 
 // Over the last clicked cell as the grid shows it now.
 void f_matrice::place_text_box() {
-    const BoxPlace b = box_place(state_.Derniere_Ligne, state_.Derniere_Colonne, Matrice->scroll_left_twips(),
-                                 Matrice->scroll_top_twips());
+    const TwipsRect b = box_place(state_.Derniere_Ligne, state_.Derniere_Colonne, Matrice->scroll_left_twips(),
+                                  Matrice->scroll_top_twips());
     // Within the grid a length is whole cells of 16 pixels, not 250 / 15.
     Text1->setGeometry(px(kValueGrid.left) + MatrixGrid::measure_px(b.left - kValueGrid.left),
                        px(kValueGrid.top) + MatrixGrid::measure_px(b.top - kValueGrid.top),

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include "entry/value_editor.h"
+#include "windows/toolkit/design.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +24,16 @@ struct ValueEditorState;
 class f_matrice : public QWidget {
     Q_OBJECT
 public:
+    // The grid's size follows the vertex count once the window loads, and
+    // Text1 takes a cell's size and goes over the cell clicked.
+    static constexpr ControlDesign kDesign[] = {
+        {"b_menu", ControlKind::Button, "<---   &Retour       ", {2880, 360, 1455, 375}, nullptr, 0},
+        {"b_r_a_z", ControlKind::Button, "Remise à &Zero", {4440, 360, 1455, 375}, nullptr, 0},
+        {"Label1", ControlKind::Label, "Label1", {240, 360, 2055, 375}, nullptr, 0},
+        {"Matrice", ControlKind::Grid, "", kValueGrid, nullptr, 0},
+        {"Text1", ControlKind::TextBox, "", {4920, 1440, 375, 285}, nullptr, 2},
+    };
+
     f_matrice(GraphStore& store, ValueEditorState& state);
 
     // The text left in Text1 goes into the cell it was typed for, as a click

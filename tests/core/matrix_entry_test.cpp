@@ -205,10 +205,10 @@ TEST(ResetValues, CopiesTheArcsOfTheGraphOnly) {
 }
 
 TEST(BoxPlace, CoversTheCellAsShown) {
-    EXPECT_EQ(box_place(2, 3, 0, 0), (BoxPlace{1160, 1730, 250, 250}));
-    EXPECT_EQ(box_place(1, 1, 0, 0), (BoxPlace{660, 1480, 250, 250}));
+    EXPECT_EQ(box_place(2, 3, 0, 0), (TwipsRect{1160, 1730, 250, 250}));
+    EXPECT_EQ(box_place(1, 1, 0, 0), (TwipsRect{660, 1480, 250, 250}));
     // Scrolled by 12 rows and 5 columns of 250 twips.
-    EXPECT_EQ(box_place(20, 10, 1250, 3000), (BoxPlace{1660, 3230, 250, 250}));
+    EXPECT_EQ(box_place(20, 10, 1250, 3000), (TwipsRect{1660, 3230, 250, 250}));
 }
 
 }  // namespace

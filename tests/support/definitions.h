@@ -42,4 +42,29 @@ inline std::vector<int> ranks(const GraphStore& g) {
     return rank;
 }
 
+// Every path from path.back() to `target` along arcs of positive value
+// (Mat_Val above 0), appended to `found`; a path of a graph without circuit
+// repeats no vertex, so the search ends.
+inline void every_valued_path(const GraphStore& g, std::vector<int>& path, int target,
+                              std::vector<std::vector<int>>& found) {
+    const int u = path.back();
+    if (u == target) {
+        found.push_back(path);
+        return;
+    }
+    for (int v = 1; v <= g.Nb_Sommets; ++v)
+        if (g.Mat_Val[u][v] > 0) {
+            path.push_back(v);
+            every_valued_path(g, path, target, found);
+            path.pop_back();
+        }
+}
+
+// The sum of the values of a path's arcs.
+inline int path_value(const GraphStore& g, const std::vector<int>& path) {
+    int sum = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) sum += g.Mat_Val[path[i - 1]][path[i]];
+    return sum;
+}
+
 }  // namespace graphe::testing

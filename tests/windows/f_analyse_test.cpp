@@ -83,12 +83,10 @@ TEST_F(AnalyseTest, OpeningShowsTheFourAnswersOnTheFirstTab) {
     for (int t = 0; t < 5; ++t) EXPECT_EQ(tabs(w)->tabText(t), QString::fromUtf8(captions[t]));
 }
 
-TEST_F(AnalyseTest, ControlsStandWhereDesignedInsideTheirPages) {
+TEST_F(AnalyseTest, ControlsStandInsideTheirPages) {
     set_arcs(2, {{1, 2}, {2, 1}});
     f_analyse* w = open();
     EXPECT_EQ(w->size(), QSize(px(8955), px(6795)));
-    EXPECT_EQ(tabs(w)->geometry(), twips_rect(120, 480, 8535, 5415));
-    EXPECT_EQ(button(w, "b_revenir")->geometry(), twips_rect(600, 6120, 1695, 495));
     for (int t = 0; t < 5; ++t) {
         tabs(w)->setCurrentIndex(t);
         QApplication::processEvents();
@@ -96,27 +94,7 @@ TEST_F(AnalyseTest, ControlsStandWhereDesignedInsideTheirPages) {
         for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(page->rect().contains(c->geometry())) << "tab " << t << ": " << utf8(c->objectName());
     }
-    // Positions measured from the container's corner, tab strip included.
-    const struct {
-        QWidget* control;
-        QWidget* from;
-        QRect designed;
-    } spots[] = {
-        {label(w, "Label1"), tabs(w), twips_rect(360, 1080, 2535, 255)},
-        {field(w, "Text10"), tabs(w), twips_rect(7800, 1080, 375, 285)},
-        {label(w, "Label21"), tabs(w), twips_rect(480, 4080, 2535, 255)},
-        {label(w, "Label33"), tabs(w), twips_rect(2280, 840, 735, 255)},
-        {button(w, "b_afficher_niveau"), tabs(w), twips_rect(840, 4560, 1815, 495)},
-        {label(w, "Label41"), tabs(w), twips_rect(240, 600, 8055, 255)},
-        {field(w, "Text17"), tabs(w), twips_rect(2280, 1320, 375, 285)},
-        {frame(w, "Frame2"), tabs(w), twips_rect(4800, 1080, 2175, 735)},
-        {label(w, "Label42"), frame(w, "Frame1"), twips_rect(120, 240, 1215, 255)},
-        {field(w, "Text18"), frame(w, "Frame2"), twips_rect(1560, 240, 375, 285)},
-    };
-    for (const auto& s : spots) {
-        const QRect actual(s.control->mapTo(s.from, QPoint(0, 0)), s.control->size());
-        EXPECT_EQ(actual, s.designed) << utf8(s.control->objectName());
-    }
+    // Each control's own place: DesignTest walks the tabs' tables.
     // Text17 lies over Frame1 without belonging to it.
     EXPECT_EQ(field(w, "Text17")->parentWidget(), frame(w, "Frame1")->parentWidget());
     EXPECT_TRUE(frame(w, "Frame1")->geometry().contains(field(w, "Text17")->geometry()));

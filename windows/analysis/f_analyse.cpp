@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "analysis/analysis_state.h"
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
 #include "windows/analysis/circuits_tab.h"
 #include "windows/analysis/levels_tab.h"
 #include "windows/analysis/path_tab.h"
@@ -90,6 +90,9 @@ void f_analyse::forward_signals() {
     connect(value_path_, &ValuePathTab::aboutToReadValues, this, &f_analyse::aboutToReadValues);
     connect(value_path_, &ValuePathTab::pathsShown, this, &f_analyse::pathsShown);
     connect(value_path_, &ValuePathTab::pathsChanged, this, &f_analyse::answersChanged);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &f_analyse::tabShown);
+    connect(path_, &PathTab::boxesTested, this, &f_analyse::pathBoxesTested);
+    connect(value_path_, &ValuePathTab::pathsAsked, this, &f_analyse::valuePathsAsked);
 }
 
 namespace {
@@ -202,6 +205,8 @@ void f_analyse::Ouvrir_Analyse() {
 }
 
 void f_analyse::b_revenir_Click() { emit requestMenu(); }
+
+int f_analyse::shown_tab() const { return SSTab1->currentIndex(); }
 
 ShownResults f_analyse::shown_results() const {
     ShownResults shown;

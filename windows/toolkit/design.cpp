@@ -1,5 +1,6 @@
 #include "windows/toolkit/design.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QTabWidget>
 
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/matrix_grid.h"
 
 namespace graphe {
 namespace {
@@ -22,11 +24,25 @@ QWidget* make_control(QWidget* parent, const ControlDesign& c) {
             return make_button(parent, c.name, c.caption, r.left, r.top, r.width, r.height);
         case ControlKind::TextBox: {
             QLineEdit* box = make_text_box(parent, c.name, r.left, r.top, r.width, r.height, c.max_length);
-            box->setText(qs(c.caption));
+            if (*c.caption) box->setText(qs(c.caption));
             return box;
         }
         case ControlKind::Frame:
             return make_frame(parent, c.name, c.caption, r.left, r.top, r.width, r.height);
+        case ControlKind::Shape: {
+            auto* shape = new QFrame(parent);
+            shape->setObjectName(c.name);
+            shape->setFrameShape(QFrame::Box);
+            shape->setLineWidth(2);
+            place(shape, r);
+            return shape;
+        }
+        case ControlKind::Grid: {
+            auto* grid = new MatrixGrid(parent);
+            grid->setObjectName(c.name);
+            place(grid, r);
+            return grid;
+        }
         case ControlKind::TabContainer: {
             auto* tabs = new QTabWidget(parent);
             tabs->setObjectName(c.name);

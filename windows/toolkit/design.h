@@ -5,12 +5,15 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
-#include "entry/adjacency_matrix.h"
+#include "entry/geometry.h"
 
 namespace graphe {
 
-enum class ControlKind { Label, BorderedLabel, Button, TextBox, Frame, TabContainer };
+// Shape: a rectangle outline 2 pixels wide. Grid: the grid of cells of the
+// matrix windows, sized again when its window loads.
+enum class ControlKind { Label, BorderedLabel, Button, TextBox, Frame, Shape, Grid, TabContainer };
 
 // One control as the window is designed. A control's parent is the window
 // (or the tab page) it is designed on, or a frame of the same table, which
@@ -23,6 +26,13 @@ struct ControlDesign {
     const char* parent;   // the frame that holds it; nullptr: the window
     int max_length;       // text boxes: at most so many characters, 0: any
 };
+
+// The designed place of the control named `name`.
+constexpr TwipsRect place_of(std::span<const ControlDesign> design, std::string_view name) {
+    for (const ControlDesign& c : design)
+        if (name == c.name) return c.place;
+    return {};
+}
 
 // Makes the controls of a design table on `surface`, in the table's order,
 // each with its design name as object name.
