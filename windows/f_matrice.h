@@ -70,6 +70,8 @@ private:
     bool box_key(const QKeyEvent& key);
     // Back to the grid, on the box's cell.
     void return_to_grid();
+    // "2 vers 3", the arc of grid row 2, column 3.
+    static QString arc(int row, int col);
 
     GraphStore& store_;
     ValueEditorState& state_;
