@@ -11,6 +11,9 @@ namespace graphe {
 
 namespace {
 
+// How many UnprunedCircuitSearch live.
+std::atomic<int> unpruned_searches{0};
+
 // Circuits are hashed as polynomials over their elements 1..count, so the
 // hash of a circuit cut out of the path comes from the path's prefix hashes
 // in constant time. Equal hashes are always confirmed on the records.
@@ -146,6 +149,7 @@ public:
                     predecessors_[i].add(f);
                 }
         }
+        prune_ = unpruned_searches.load() == 0;
         on_circuit_ = on_circuits(all_);
         settled_ = all_.without(on_circuit_);
         finished_ = on_circuit_.empty();
@@ -199,6 +203,9 @@ private:
         // branches may still store, for the other successors at that depth.
         std::array<VertexSet, kTableSize> may_live;
         std::array<bool, kTableSize> may_live_known;
+        // What the branch at each depth can walk: the vertices off the path
+        // that do not close and that its end reaches through them.
+        std::array<VertexSet, kTableSize> branch_reach;
         may_live_known[1] = false;
         int L = 1;
         position[s] = 1;
@@ -210,6 +217,7 @@ private:
             const int f = P[L];
             if (next_successor[L] == t_.successor_counts[f]) {
                 if (L == 1) break;
+                if (prune_) remember_walked(f, branch_reach[L]);
                 position[f] = 0;
                 path_.remove(f);
                 --L;
@@ -224,7 +232,7 @@ private:
             const bool closes = closers_.has(i);
             if (closes) {
                 if (!may_store(s)) continue;
-            } else {
+            } else if (prune_) {
                 if (may_live_known[L] && !may_live[L].has(i)) continue;
                 if (!worth_entering(i)) {
                     if (!may_live_known[L]) {
@@ -234,6 +242,9 @@ private:
                     continue;
                 }
                 if (!first_walk(i)) continue;
+                branch_reach[L + 1] = reach(successors_[i] & open_after(i), open_after(i), successors_.data());
+                steps_ += kReachSteps;
+                if (walked_before(i, branch_reach[L + 1])) continue;
             }
             ++calls_;
             P[L + 1] = static_cast<Int16>(i);
@@ -254,6 +265,52 @@ private:
     }
 
     bool may_store(int v) const { return !quiet_.has(v); }
+
+    // The vertices a branch entered at i may walk through: off the path, not
+    // i, not closing.
+    VertexSet open_after(int i) const {
+        VertexSet open = all_.without(path_ | closers_);
+        open.remove(i);
+        return open;
+    }
+
+    // Branches walked before, remembered by their end f and what they could
+    // walk, R. Whatever a branch records falls in three kinds: a circuit
+    // closed under the start (its whole path in it), a circuit met on a path
+    // vertex before f (the path's part from there in it), and a circuit met
+    // on f or on a vertex after f, made of f and the walk alone. Once a
+    // branch (f, R) has been walked to its end, every circuit of the third
+    // kind it met is stored or its vertex settled (full, with the "+" set),
+    // for good: records are never taken back. A later branch (f, R') with
+    // R' inside R walks a part of the same walks, so its circuits of the
+    // third kind are among those; it can change something only by the other
+    // two kinds. So it is left out when its walk reaches no vertex that
+    // closes (or the start is settled) and has arcs into no path vertex but
+    // settled ones. The start changes nothing to this: the walks of R' avoid
+    // the vertices that close in every start they are taken in.
+    bool walked_before(int f, const VertexSet& r) {
+        const Walked& w = walked_branches_[f];
+        bool covered = false;
+        for (int k = 0; k < w.count && !covered; ++k) covered = r.without(w.reach[k]).empty();
+        if (!covered) return false;
+        VertexSet around = r;
+        around.add(f);
+        if (!settled_.has(s_))
+            for (VertexSet c = closers_; !c.empty();)
+                if (!(predecessors_[c.take_first()] & around).empty()) return false;
+        for (VertexSet on = path_.without(settled_); !on.empty();)
+            if (!(predecessors_[on.take_first()] & around).empty()) return false;
+        return true;
+    }
+
+    void remember_walked(int f, const VertexSet& r) {
+        Walked& w = walked_branches_[f];
+        for (int k = 0; k < w.count; ++k)
+            if (r.without(w.reach[k]).empty()) return;
+        w.reach[w.next] = r;
+        w.next = (w.next + 1) % kWalkedPerVertex;
+        w.count = std::min(w.count + 1, kWalkedPerVertex);
+    }
 
     // Whether the branch that goes on from the path to i, which does not
     // close, can store anything: some walk from i off the path, going
@@ -654,6 +711,7 @@ private:
     std::uint64_t steps_ = 0;  // calls, successors tried and pruning work
     std::uint64_t next_watch_ = kWatchInterval;
     bool cancelled_ = false;
+    bool prune_ = true;      // false under UnprunedCircuitSearch
     bool finished_ = false;  // every vertex on a circuit is settled
 
     std::array<VertexSet, kTableSize> successors_{};
@@ -680,6 +738,17 @@ private:
     bool dominators_known_ = false;
     std::array<int, kTableSize> keeps_alive_;
     std::array<int, kTableSize> looked_at_;  // 1 + its record count when last looked at, 0 before
+    // Few sets per vertex: looking them up costs two word operations each,
+    // and a branch walked again is found among the last ones walked.
+    static constexpr int kWalkedPerVertex = 32;
+    struct Walked {
+        std::array<VertexSet, kWalkedPerVertex> reach{};
+        int count = 0;
+        int next = 0;
+    };
+    std::array<Walked, kTableSize> walked_branches_{};
+    // A walk over the vertices, counted like a flow.
+    static constexpr std::uint64_t kReachSteps = 8;
     // Scratch of meetable_within.
     std::array<Int16, kTableSize> parent_{}, flow_next_{}, flow_prev_{};
 };
@@ -786,6 +855,9 @@ void build_lines(const CircuitTables& t, int n, CircuitOutcome& out) {
 const char* const kNoCircuitsLine = " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------";
 
 }  // namespace
+
+UnprunedCircuitSearch::UnprunedCircuitSearch() { ++unpruned_searches; }
+UnprunedCircuitSearch::~UnprunedCircuitSearch() { --unpruned_searches; }
 
 CircuitState::CircuitState() : current(std::make_unique<CircuitTables>()), spare(std::make_unique<CircuitTables>()) {}
 

@@ -68,6 +68,18 @@ struct SearchControl {
     std::atomic<std::uint64_t> calls{0};  // Sortir_Chemin calls made, updated now and then
 };
 
+// While one lives, the search walks every branch its pruning would leave
+// out, as long as the plain search takes: a test or a benchmark of the
+// cancel needs a search that lasts, and no graph of 99 vertices is slow
+// enough for one otherwise. The answer is the same.
+class UnprunedCircuitSearch {
+public:
+    UnprunedCircuitSearch();
+    ~UnprunedCircuitSearch();
+    UnprunedCircuitSearch(const UnprunedCircuitSearch&) = delete;
+    UnprunedCircuitSearch& operator=(const UnprunedCircuitSearch&) = delete;
+};
+
 // What one analysis found, before it becomes the window state.
 struct CircuitOutcome {
     std::vector<std::string> lines;

@@ -51,11 +51,13 @@ void plain(benchmark::State& state, GraphBuilder builder) {
 }
 
 // How soon a cancel takes effect: the time from the cancel being asked to
-// the worker's end, in the longest search known (the tab's progress window
-// promises a tenth of a second). Each iteration first lets the search run a
-// million calls, so the count of iterations is fixed.
+// the worker's end (the tab's progress window promises a tenth of a
+// second), in a search that lasts: unpruned, it walks every path. Each
+// iteration first lets the search run a million calls, so the count of
+// iterations is fixed.
 void cancel(benchmark::State& state, GraphBuilder builder) {
     const GraphStore g = builder(static_cast<int>(state.range(0)));
+    const UnprunedCircuitSearch unpruned;
     auto st = std::make_unique<CircuitState>();
     for (auto _ : state) {
         SearchControl control;

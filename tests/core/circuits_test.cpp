@@ -476,7 +476,8 @@ TEST(Circuits, ACancelledSearchStopsAndLeavesTheStateAsItWas) {
     analyse_circuits(st, small);
     const CircuitTables* before_line = &st.tables();
 
-    // The longest search found: it walks every path of the ring from vertex 1.
+    // Unpruned, the search walks every path of the ring from vertex 1.
+    const UnprunedCircuitSearch unpruned;
     const GraphStore hard = ring_through_clique_midway(60);
     SearchControl control;
     CircuitOutcome out;
