@@ -1,0 +1,151 @@
+#include "analysis/circuits/search.h"
+
+#include <algorithm>
+
+namespace graphe::circuits {
+
+// The vertices a branch entered at i may walk through: off the path, not
+// i, not closing.
+VertexSet Search::open_after(int i) const {
+    VertexSet open = all_.without(path_ | closers_);
+    open.remove(i);
+    return open;
+}
+
+// Branches walked before, remembered by their end f and what they could
+// walk, R. Whatever a branch records falls in three kinds: a circuit
+// closed under the start (its whole path in it), a circuit met on a path
+// vertex before f (the path's part from there in it), and a circuit met
+// on f or on a vertex after f, made of f and the walk alone. Once a
+// branch (f, R) has been walked to its end, every circuit of the third
+// kind it met is stored or its vertex settled (full, with the "+" set),
+// for good: records are never taken back. A later branch (f, R') with
+// R' inside R walks a part of the same walks, so its circuits of the
+// third kind are among those; it can change something only by the other
+// two kinds. So it is left out when its walk reaches no vertex that
+// closes (or the start is settled) and has arcs into no path vertex but
+// settled ones. The start changes nothing to this: the walks of R' avoid
+// the vertices that close in every start they are taken in.
+bool Search::walked_before(int f, const VertexSet& r) {
+    const Walked& w = walked_branches_[f];
+    bool covered = false;
+    for (int k = 0; k < w.count && !covered; ++k) covered = r.without(w.reach[k]).empty();
+    if (!covered) return false;
+    VertexSet around = r;
+    around.add(f);
+    if (!settled_.has(s_))
+        for (VertexSet c = closers_; !c.empty();)
+            if (!(predecessors_[c.take_first()] & around).empty()) return false;
+    for (VertexSet on = path_.without(settled_); !on.empty();)
+        if (!(predecessors_[on.take_first()] & around).empty()) return false;
+    return true;
+}
+
+void Search::remember_walked(int f, const VertexSet& r) {
+    Walked& w = walked_branches_[f];
+    for (int k = 0; k < w.count; ++k)
+        if (r.without(w.reach[k]).empty()) return;
+    w.reach[w.next] = r;
+    w.next = (w.next + 1) % kWalkedPerVertex;
+    w.count = std::min(w.count + 1, kWalkedPerVertex);
+}
+
+// Whether the branch that goes on from the path to i, which does not
+// close, can store anything: some walk from i off the path, going
+// through vertices that do not close, must reach a vertex that closes
+// (while the start is not quiet), have an arc to a path vertex that is
+// not quiet, which it meets, or enter a vertex, not quiet, that a path
+// can meet itself on among the vertices off the path that do not close.
+// Each of these is a record the walk reaches (a closed path ends at once;
+// a meet does not stop the path), and every record of the branch is one
+// of them, so a branch that fails the test stores nothing and turns
+// nothing away. The walk does not go into a vertex whose branch was
+// walked once and that reaches neither the path nor i (see first_walk):
+// a walk through it meets nothing new, unless it meets a vertex on its
+// way in, which the walk looks at on its way.
+bool Search::worth_entering(int i) {
+    VertexSet off_path = all_.without(path_);
+    off_path.remove(i);
+    const VertexSet open = off_path.without(closers_);
+    VertexSet path_targets = path_.without(quiet_);
+    if (!quiet_.has(i)) path_targets.add(i);
+    const bool start_open = !quiet_.has(s_);
+    VertexSet circuit_targets = start_cycles().without(quiet_ | unmeetable_) & off_path;
+    VertexSet seen;
+    VertexSet todo = single(i);
+    while (!todo.empty()) {
+        const VertexSet& next = successors_[todo.take_first()];
+        ++steps_;
+        for (VertexSet met = next & path_targets; !met.empty();) {
+            const int x = met.take_first();
+            if (!quiet_for_start(x)) return true;
+            path_targets.remove(x);
+        }
+        VertexSet fresh = next.without(seen) & off_path;
+        seen |= fresh;
+        for (VertexSet again = fresh & walked_; !again.empty();) {
+            const int y = again.take_first();
+            if (!reaches_path(y, i)) fresh.remove(y);
+        }
+        if (start_open && !(fresh & closers_).empty()) return true;
+        for (VertexSet entered = fresh & circuit_targets; !entered.empty();) {
+            const int x = entered.take_first();
+            if (meetable_off_path(x) && meetable_within(x, open, i) && !quiet_for_start(x)) return true;
+            circuit_targets.remove(x);
+        }
+        todo |= fresh & open;
+    }
+    return false;
+}
+
+// The same test for all the successors of the path's end f at once, by
+// walking back from where a record may be made: the vertices that close
+// (while the start is not quiet), those with an arc to a path vertex not
+// quiet, and the vertices not quiet that a path can meet itself on.
+// Worked out for the path without its next vertex, it holds every vertex
+// whose branch passes the test, and it stays so while vertices turn quiet
+// and branches are walked, as both only take records away.
+VertexSet Search::live_successors(int f) {
+    const VertexSet off_path = all_.without(path_);
+    const VertexSet open = off_path.without(closers_);
+    VertexSet sources;
+    if (!quiet_.has(s_)) sources = closers_ & off_path;
+    for (VertexSet targets = path_.without(quiet_); !targets.empty();)
+        sources |= predecessors_[targets.take_first()] & open;
+    for (VertexSet targets = start_cycles().without(quiet_ | unmeetable_) & open; !targets.empty();) {
+        const int x = targets.take_first();
+        if (meetable_off_path(x) && meetable_within(x, open, f)) sources.add(x);
+    }
+    VertexSet passable = open;
+    for (VertexSet once = walked_ & open; !once.empty();) {
+        const int y = once.take_first();
+        if (!reaches_path(y, 0)) passable.remove(y);
+    }
+    steps_ += kReachSteps;
+    return reach(sources, sources | passable, predecessors_.data());
+}
+
+// A branch entered at a vertex that cannot reach the path (nor so the
+// start) walks the same paths wherever it is entered from: the paths
+// from that vertex through the vertices it reaches, none of which is on
+// the path. Whatever they meet was stored, turned away or settled the
+// first time, so the branch is walked only once. True when it is to be
+// walked.
+bool Search::first_walk(int i) {
+    if (reaches_path(i, 0)) return true;
+    if (walked_.has(i)) return false;
+    walked_.add(i);
+    return true;
+}
+
+// Whether y reaches the path or i (none when 0).
+bool Search::reaches_path(int y, int i) {
+    if (!closure_known_.has(y)) {
+        closure_[y] = reach(single(y), all_, successors_.data());
+        closure_known_.add(y);
+        steps_ += kReachSteps;
+    }
+    return closure_[y].has(i) || !(closure_[y] & path_).empty();
+}
+
+}  // namespace graphe::circuits
