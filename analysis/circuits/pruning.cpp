@@ -71,6 +71,7 @@ bool Search::worth_entering(int i) {
     if (!quiet_.has(i)) path_targets.add(i);
     const bool start_open = !quiet_.has(s_);
     VertexSet circuit_targets = start_cycles().without(quiet_ | unmeetable_) & off_path;
+    if (!circuit_targets.empty()) circuit_targets = circuit_targets & cycles_reached(i, open);
     VertexSet seen;
     VertexSet todo = single(i);
     while (!todo.empty()) {
@@ -112,7 +113,9 @@ VertexSet Search::live_successors(int f) {
     if (!quiet_.has(s_)) sources = closers_ & off_path;
     for (VertexSet targets = path_.without(quiet_); !targets.empty();)
         sources |= predecessors_[targets.take_first()] & open;
-    for (VertexSet targets = start_cycles().without(quiet_ | unmeetable_) & open; !targets.empty();) {
+    VertexSet meet_targets = start_cycles().without(quiet_ | unmeetable_) & open;
+    if (!meet_targets.empty()) meet_targets = meet_targets & cycles_reached(f, open);
+    for (VertexSet targets = meet_targets; !targets.empty();) {
         const int x = targets.take_first();
         if (meetable_off_path(x) && meetable_within(x, open, f)) sources.add(x);
     }
@@ -146,6 +149,16 @@ bool Search::reaches_path(int y, int i) {
         steps_ += kReachSteps;
     }
     return closure_[y].has(i) || !(closure_[y] & path_).empty();
+}
+
+// The vertices of `open` on a circuit of the vertices of `open` that
+// `from` reaches through them. A path from `from` can meet itself on an off
+// path vertex x only on such a circuit: the circuit from x back to x lies in
+// `open`, and `from` reaches it. One look at the strongly connected parts
+// then spares the flow of meetable_within for every other vertex.
+VertexSet Search::cycles_reached(int from, const VertexSet& open) {
+    steps_ += kReachSteps;
+    return on_circuits(reach(successors_[from] & open, open, successors_.data()));
 }
 
 }  // namespace graphe::circuits

@@ -65,6 +65,7 @@ private:
     VertexSet live_successors(int f);
     bool first_walk(int i);
     bool reaches_path(int y, int i);
+    VertexSet cycles_reached(int from, const VertexSet& open);
 
     // meeting.cpp
     bool meetable_within(int x, const VertexSet& open, int from);
@@ -81,12 +82,13 @@ private:
     static constexpr std::uint64_t kFlowSteps = 16;
 
     // A vertex is looked at after it kept this many branches alive since it
-    // was last looked at: listing its circuits costs about as much as walking
-    // a few branches, so it is not done for every branch.
-    static constexpr int kLookAfter = 16;
-    // Past this many circuits listed, the listing costs more than the
-    // branches it could save, and the vertex is taken as not quiet.
-    static constexpr int kLookAtMost = 1000;
+    // was last looked at: listing its circuits costs as much as walking many
+    // branches, and the branches walked before (walked_before) already leave
+    // out most of what it would.
+    static constexpr int kLookAfter = 64;
+    // A vertex holds 100 records at most: past that many circuits listed it
+    // seldom holds them all, and the listing is given up.
+    static constexpr int kLookAtMost = kCircuitCapacity;
 
     // A few thousand steps take some microseconds: a cancel is seen at once.
     static constexpr std::uint64_t kWatchInterval = 4096;
