@@ -1,54 +1,6 @@
 #include "analysis/circuits/search.h"
 
-#include <algorithm>
-
 namespace graphe::circuits {
-
-// The vertices a branch entered at i may walk through: off the path, not
-// i, not closing.
-VertexSet Search::open_after(int i) const {
-    VertexSet open = all_.without(path_ | closers_);
-    open.remove(i);
-    return open;
-}
-
-// Branches walked before, remembered by their end f and what they could
-// walk, R. Whatever a branch records falls in three kinds: a circuit
-// closed under the start (its whole path in it), a circuit met on a path
-// vertex before f (the path's part from there in it), and a circuit met
-// on f or on a vertex after f, made of f and the walk alone. Once a
-// branch (f, R) has been walked to its end, every circuit of the third
-// kind it met is stored or its vertex settled (full, with the "+" set),
-// for good: records are never taken back. A later branch (f, R') with
-// R' inside R walks a part of the same walks, so its circuits of the
-// third kind are among those; it can change something only by the other
-// two kinds. So it is left out when its walk reaches no vertex that
-// closes (or the start is settled) and has arcs into no path vertex but
-// settled ones. The start changes nothing to this: the walks of R' avoid
-// the vertices that close in every start they are taken in.
-bool Search::walked_before(int f, const VertexSet& r) {
-    const Walked& w = walked_branches_[f];
-    bool covered = false;
-    for (int k = 0; k < w.count && !covered; ++k) covered = r.without(w.reach[k]).empty();
-    if (!covered) return false;
-    VertexSet around = r;
-    around.add(f);
-    if (!settled_.has(s_))
-        for (VertexSet c = closers_; !c.empty();)
-            if (!(predecessors_[c.take_first()] & around).empty()) return false;
-    for (VertexSet on = path_.without(settled_); !on.empty();)
-        if (!(predecessors_[on.take_first()] & around).empty()) return false;
-    return true;
-}
-
-void Search::remember_walked(int f, const VertexSet& r) {
-    Walked& w = walked_branches_[f];
-    for (int k = 0; k < w.count; ++k)
-        if (r.without(w.reach[k]).empty()) return;
-    w.reach[w.next] = r;
-    w.next = (w.next + 1) % kWalkedPerVertex;
-    w.count = std::min(w.count + 1, kWalkedPerVertex);
-}
 
 // Whether the branch that goes on from the path to i, which does not
 // close, can store anything: some walk from i off the path, going

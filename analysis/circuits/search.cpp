@@ -17,6 +17,8 @@ Search::Search(CircuitTables& t, const GraphStore& g, SearchControl* control, Ci
             }
     }
     prune_ = unpruned_searches.load() == 0;
+    // Branches walked in an earlier analysis were walked on other arcs.
+    for (WalkedBranches& w : t_.scratch.walked) w.count = w.next = 0;
     on_circuit_ = on_circuits(all_);
     settled_ = all_.without(on_circuit_);
     finished_ = on_circuit_.empty();
@@ -80,7 +82,7 @@ bool Search::Sortir_Chemin(const int s) {
         const int f = P[L];
         if (next_successor[L] == t_.scratch.successor_counts[f]) {
             if (L == 1) break;
-            if (prune_) remember_walked(f, branch_reach[L]);
+            if (prune_) remember_walked(L, branch_reach[L]);
             position[f] = 0;
             path_.remove(f);
             --L;
@@ -107,7 +109,7 @@ bool Search::Sortir_Chemin(const int s) {
             if (!first_walk(i)) continue;
             branch_reach[L + 1] = reach(successors_[i] & open_after(i), open_after(i), successors_.data());
             steps_ += kReachSteps;
-            if (walked_before(i, branch_reach[L + 1])) continue;
+            if (walked_before(i, branch_reach[L + 1], L)) continue;
         }
         ++calls_;
         P[L + 1] = static_cast<Int16>(i);

@@ -56,11 +56,15 @@ private:
     void turn_away();
     [[gnu::noinline]] bool watch();
 
+    // walked.cpp
+    VertexSet open_after(int i) const;
+    bool can_close(int i, const VertexSet& r) const;
+    int first_recording_position(int i, const VertexSet& r, int L) const;
+    bool walked_before(int i, const VertexSet& r, int L) const;
+    void remember_walked(int L, const VertexSet& r);
+
     // pruning.cpp
     bool may_store(int v) const { return !quiet_.has(v); }
-    VertexSet open_after(int i) const;
-    bool walked_before(int f, const VertexSet& r);
-    void remember_walked(int f, const VertexSet& r);
     bool worth_entering(int i);
     VertexSet live_successors(int f);
     bool first_walk(int i);
@@ -128,15 +132,6 @@ private:
     bool dominators_known_ = false;
     std::array<int, kTableSize> keeps_alive_;
     std::array<int, kTableSize> looked_at_;  // 1 + its record count when last looked at, 0 before
-    // Few sets per vertex: looking them up costs two word operations each,
-    // and a branch walked again is found among the last ones walked.
-    static constexpr int kWalkedPerVertex = 32;
-    struct Walked {
-        std::array<VertexSet, kWalkedPerVertex> reach{};
-        int count = 0;
-        int next = 0;
-    };
-    std::array<Walked, kTableSize> walked_branches_{};
     // What a walk over the vertex sets (reach, a closure, a dominator round)
     // counts towards the next look at the cancel flag: some eight successor
     // steps' worth of time.

@@ -110,11 +110,12 @@ void shapes() {
                            name == "joined_rings" || name == "ring_chain" || name == "flower" || name == "torus" ||
                            name == "random2" || name == "random3" || name == "random5";
         if (!shape) continue;
-        benchmark::RegisterBenchmark(("circuits/" + name).c_str(), circuits, f.build)
-            ->Arg(40)
-            ->Arg(60)
-            ->Arg(99)
-            ->Unit(benchmark::kMillisecond);
+        auto* b = benchmark::RegisterBenchmark(("circuits/" + name).c_str(), circuits, f.build)
+                      ->Arg(40)
+                      ->Arg(60)
+                      ->Unit(benchmark::kMillisecond);
+        // The sparse random graph of 3 % at 99 vertices still takes minutes.
+        if (name.rfind("random3", 0) != 0) b->Arg(99);
     }
 }
 const int registered = (shapes(), 0);
