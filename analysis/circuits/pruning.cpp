@@ -22,8 +22,12 @@ bool Search::worth_entering(int i) {
     VertexSet path_targets = path_.without(quiet_);
     if (!quiet_.has(i)) path_targets.add(i);
     const bool start_open = !quiet_.has(s_);
-    VertexSet circuit_targets = start_cycles().without(quiet_ | unmeetable_) & off_path;
-    if (!circuit_targets.empty()) circuit_targets = circuit_targets & cycles_reached(i, open);
+    const VertexSet circuit_targets = start_cycles().without(quiet_ | unmeetable_) & off_path;
+    // The vertices the walk entered that it may meet itself on, nearest
+    // first: their flows cost most, and are looked at only once the cheaper
+    // records are ruled out.
+    std::array<Int16, kTableSize> entered;
+    int entered_count = 0;
     VertexSet seen;
     VertexSet todo = single(i);
     while (!todo.empty()) {
@@ -41,12 +45,16 @@ bool Search::worth_entering(int i) {
             if (!reaches_path(y, i)) fresh.remove(y);
         }
         if (start_open && !(fresh & closers_).empty()) return true;
-        for (VertexSet entered = fresh & circuit_targets; !entered.empty();) {
-            const int x = entered.take_first();
-            if (meetable_off_path(x) && meetable_within(x, open, i) && !quiet_for_start(x)) return true;
-            circuit_targets.remove(x);
-        }
+        for (VertexSet e = fresh & circuit_targets; !e.empty();)
+            entered[entered_count++] = static_cast<Int16>(e.take_first());
         todo |= fresh & open;
+    }
+    if (entered_count == 0) return false;
+    const VertexSet on_reached_circuits = cycles_reached(i, open);
+    for (int k = 0; k < entered_count; ++k) {
+        const int x = entered[k];
+        if (on_reached_circuits.has(x) && meetable_off_path(x) && meetable_within(x, open, i) && !quiet_for_start(x))
+            return true;
     }
     return false;
 }
