@@ -47,6 +47,17 @@ inline GraphStore valued_graph(int n, const std::vector<ValuedArc>& arcs) {
     return g;
 }
 
+// The typical run: 1 -> 2, 2 -> 3, 3 -> 1, 3 -> 4 on 4 vertices, one circuit
+// and a vertex outside it.
+inline const Arcs kTypicalRunArcs = {{1, 2}, {2, 3}, {3, 1}, {3, 4}};
+inline GraphStore typical_run() { return graph_of(4, kTypicalRunArcs); }
+
+// The best-path example: 1 -> 2 (3), 1 -> 3 (1), 2 -> 4 (1), 3 -> 4 (3) on 4
+// vertices, levels {1}, {2, 3}, {4}; from 1 to 4 both paths are worth 4, so
+// both buttons show the two.
+inline const std::vector<ValuedArc> kBestPathArcs = {{1, 2, 3}, {1, 3, 1}, {2, 4, 1}, {3, 4, 3}};
+inline GraphStore best_path_example() { return valued_graph(4, kBestPathArcs); }
+
 // 1 -> 2 -> ... -> n.
 inline GraphStore chain(int n) {
     GraphStore g;
