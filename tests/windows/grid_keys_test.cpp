@@ -11,8 +11,6 @@
 namespace graphe::testing {
 namespace {
 
-const QColor Blue(128, 128, 255);
-
 class GridKeysTest : public WindowTest {
 protected:
     // The grid of window w, active and holding the focus.
@@ -87,7 +85,7 @@ TEST_F(GridKeysTest, Form4SpaceOrEnterOnTheCurrentCellIsAClick) {
     EXPECT_EQ(g.Mat_Adj[1][2], 1);
     EXPECT_EQ(g.Mat_Val[1][2], 1);
     EXPECT_EQ(grid->cell_text(1, 2), "1");
-    EXPECT_EQ(grid->cell_back(1, 2), Blue);
+    EXPECT_EQ(grid->cell_back(1, 2), kArcBlue);
     press(Qt::Key_Return);
     EXPECT_EQ(g.Mat_Adj[1][2], 0);
     EXPECT_EQ(g.Mat_Val[1][2], 0);
@@ -138,7 +136,7 @@ TEST_F(GridKeysTest, EditorTakesValuesTypedOnTheCurrentCell) {
     press(Qt::Key_Return);
     EXPECT_EQ(g.Mat_Val[1][2], 12);
     EXPECT_EQ(grid->cell_text(1, 2), "12");
-    EXPECT_EQ(grid->cell_back(1, 2), Blue);
+    EXPECT_EQ(grid->cell_back(1, 2), kArcBlue);
     EXPECT_EQ(QApplication::focusWidget(), grid);
     expect_current(grid, 1, 2);
     EXPECT_EQ(box->text(), "");
