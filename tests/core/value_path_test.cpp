@@ -240,13 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ValuePathButton, ::testing::ValuesIn(kGoals), goa
 // sixteen paths of value 3 reach 10, which keeps the first ten and hands
 // them to 11.
 TEST(ValuePath, TenPathsKeptThreeShown) {
-    std::vector<ValuedArc> arcs;
-    for (int a = 2; a <= 5; ++a) {
-        arcs.push_back({1, a, 1});
-        for (int b = 6; b <= 9; ++b) arcs.push_back({a, b, 1});
-    }
-    for (int b = 6; b <= 9; ++b) arcs.push_back({b, 10, 1});
-    arcs.push_back({10, 11, 1});
+    std::vector<ValuedArc> arcs = sixteen_tied_paths();
     arcs.push_back({1, 10, 50});
     const GraphStore g = valued_graph(11, arcs);
     const LevelState table = level_table(g, {{1}, {2, 3, 4, 5}, {6, 7, 8, 9}, {10}, {11}});

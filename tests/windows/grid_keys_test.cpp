@@ -190,44 +190,49 @@ TEST_F(GridKeysTest, EditorTakesValuesTypedOnTheCurrentCell) {
     EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
+struct BoxKey {
+    const char* name;
+    Qt::Key key;
+    const char* typed;  // what the box then holds
+};
+
+class GridKeysBoxKey : public GridKeysTest, public ::testing::WithParamInterface<BoxKey> {};
+
 // After Enter has stored a value, each key that opens the box on a cell
 // brings it back over the current cell, and the value stays stored.
-TEST_F(GridKeysTest, EnterShowsTheStoredValueAndAKeyBringsTheBoxBack) {
-    const struct {
-        const char* name;
-        Qt::Key key;
-        const char* typed;  // what the box then holds
-    } ways[] = {{"F2", Qt::Key_F2, ""}, {"Enter", Qt::Key_Return, ""}, {"a digit", Qt::Key_7, "7"}};
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        nav = std::make_unique<Navigator>(boxes, progress);
-        f_matrice* e = open_editor(4);
-        MatrixGrid* grid = focused_grid(e);
-        QLineEdit* box = field(e, "Text1");
-        press(Qt::Key_Home, Qt::ControlModifier);
-        press(Qt::Key_Right);
-        press_keys("5");
-        press(Qt::Key_Return);
-        ASSERT_FALSE(box->isVisible());
-        EXPECT_EQ(grid->cell_text(1, 2), "5");
+TEST_P(GridKeysBoxKey, EnterShowsTheStoredValueAndAKeyBringsTheBoxBack) {
+    const BoxKey& way = GetParam();
+    f_matrice* e = open_editor(4);
+    MatrixGrid* grid = focused_grid(e);
+    QLineEdit* box = field(e, "Text1");
+    press(Qt::Key_Home, Qt::ControlModifier);
+    press(Qt::Key_Right);
+    press_keys("5");
+    press(Qt::Key_Return);
+    ASSERT_FALSE(box->isVisible());
+    EXPECT_EQ(grid->cell_text(1, 2), "5");
 
-        press(Qt::Key_Down);
-        press(way.key);
-        EXPECT_TRUE(box->isVisible());
-        EXPECT_TRUE(box->geometry().contains(cell_in(e, grid, 2, 2).center()));
-        EXPECT_EQ(box->text(), way.typed);
-        EXPECT_EQ(nav->store().Mat_Val[1][2], 5);
-        EXPECT_EQ(grid->cell_text(1, 2), "5");
+    press(Qt::Key_Down);
+    press(way.key);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->geometry().contains(cell_in(e, grid, 2, 2).center()));
+    EXPECT_EQ(box->text(), way.typed);
+    EXPECT_EQ(nav->store().Mat_Val[1][2], 5);
+    EXPECT_EQ(grid->cell_text(1, 2), "5");
 
-        // Back on the cell just stored, the same key shows the box there.
-        press(Qt::Key_Escape);
-        grid->setFocus();
-        press(Qt::Key_Up);
-        press(way.key);
-        EXPECT_TRUE(box->isVisible());
-        EXPECT_TRUE(box->geometry().contains(cell_in(e, grid, 1, 2).center()));
-    }
+    // Back on the cell just stored, the same key shows the box there.
+    press(Qt::Key_Escape);
+    grid->setFocus();
+    press(Qt::Key_Up);
+    press(way.key);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->geometry().contains(cell_in(e, grid, 1, 2).center()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, GridKeysBoxKey,
+                         ::testing::Values(BoxKey{"F2", Qt::Key_F2, ""}, BoxKey{"Enter", Qt::Key_Return, ""},
+                                           BoxKey{"a digit", Qt::Key_7, "7"}),
+                         ByName{});
 
 // Typed over a cell scrolled out of view, a digit brings the cell and its box
 // into view.
