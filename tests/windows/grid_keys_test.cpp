@@ -22,6 +22,16 @@ protected:
         return grid;
     }
 
+    // The value editor on 4 vertices, active, its grid holding the focus on
+    // cell (1, 2), reached by the keys.
+    f_matrice* editor_on_cell_1_2() {
+        f_matrice* e = open_editor(4);
+        focused_grid(e);
+        press(Qt::Key_Home, Qt::ControlModifier);
+        press(Qt::Key_Right);
+        return e;
+    }
+
     static void expect_current(const MatrixGrid* grid, int row, int col) {
         EXPECT_EQ(grid->Row(), row);
         EXPECT_EQ(grid->Col(), col);
@@ -118,11 +128,9 @@ TEST_F(GridKeysTest, WindowsOpenWithTheFocusOnTheirGrid) {
 
 TEST_F(GridKeysTest, EditorTakesValuesTypedOnTheCurrentCell) {
     GraphStore& g = nav->store();
-    f_matrice* e = open_editor(4);
-    MatrixGrid* grid = focused_grid(e);
+    f_matrice* e = editor_on_cell_1_2();
+    MatrixGrid* grid = grid_of(e);
     QLineEdit* box = field(e, "Text1");
-    press(Qt::Key_Home, Qt::ControlModifier);
-    press(Qt::Key_Right);
 
     // A digit on the current cell: the box over it, holding the digit and the
     // keys that follow.
@@ -202,11 +210,9 @@ class GridKeysBoxKey : public GridKeysTest, public ::testing::WithParamInterface
 // brings it back over the current cell, and the value stays stored.
 TEST_P(GridKeysBoxKey, EnterShowsTheStoredValueAndAKeyBringsTheBoxBack) {
     const BoxKey& way = GetParam();
-    f_matrice* e = open_editor(4);
-    MatrixGrid* grid = focused_grid(e);
+    f_matrice* e = editor_on_cell_1_2();
+    MatrixGrid* grid = grid_of(e);
     QLineEdit* box = field(e, "Text1");
-    press(Qt::Key_Home, Qt::ControlModifier);
-    press(Qt::Key_Right);
     press_keys("5");
     press(Qt::Key_Return);
     ASSERT_FALSE(box->isVisible());
