@@ -2,9 +2,11 @@
 
 #include <graphviz/gvc.h>
 
+#include <locale.h>
+
 #include <algorithm>
+#include <charconv>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -17,49 +19,33 @@ char* text(std::string& s) { return s.data(); }
 void set(Agraph_t* g, int kind, std::string name, std::string value) { agattr(g, kind, text(name), text(value)); }
 
 // Graphviz measures in points, 72 to the inch, and so does the picture: a
-// size in the picture's unit is the same number of points.
-std::string inches(double points) { return std::to_string(points / 72); }
-
-// The arcs with every circuit broken the way dot breaks them (an arc back to a
-// vertex still being searched, in a search in vertex order, turns round), and
-// each pair given once. dot 2.42 never frees the edges it turns round itself,
-// so it must be given none (B-DOT-CIRCUITS).
-std::set<std::pair<int, int>> without_circuits(const LayoutRequest& request) {
-    const int n = request.vertex_count;
-    std::vector<std::vector<int>> successors(n + 1);
-    for (auto [from, to] : request.arcs)
-        if (from >= 1 && from <= n && to >= 1 && to <= n && from != to) successors[from].push_back(to);
-    for (auto& s : successors) std::sort(s.begin(), s.end());
-    enum class Mark { New, Open, Done };
-    std::vector<Mark> mark(n + 1, Mark::New);
-    std::set<std::pair<int, int>> arcs;
-    // Depth first without recursion: (vertex, next successor to try).
-    std::vector<std::pair<int, std::size_t>> stack;
-    for (int root = 1; root <= n; ++root) {
-        if (mark[root] != Mark::New) continue;
-        mark[root] = Mark::Open;
-        stack.emplace_back(root, 0);
-        while (!stack.empty()) {
-            auto& [v, next] = stack.back();
-            if (next == successors[v].size()) {
-                mark[v] = Mark::Done;
-                stack.pop_back();
-                continue;
-            }
-            const int w = successors[v][next++];
-            if (mark[w] == Mark::Open) {
-                arcs.emplace(w, v);
-                continue;
-            }
-            arcs.emplace(v, w);
-            if (mark[w] == Mark::New) {
-                mark[w] = Mark::Open;
-                stack.emplace_back(w, 0);
-            }
-        }
-    }
-    return arcs;
+// size in the picture's unit is the same number of points. Written with a
+// point whatever the user's locale: "0,5" would be read as 0 (B-DOT-LOCALE).
+std::string inches(double points) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, points / 72);
+    return std::string(digits, written.ptr);
 }
+
+// The C locale for this thread while Graphviz runs: it reads its attributes
+// and writes its numbers with the C library, which follows LC_NUMERIC, and Qt
+// sets that from the user's locale (B-DOT-LOCALE).
+class CNumbers {
+public:
+    CNumbers() : previous_(c_locale() ? uselocale(c_locale()) : nullptr) {}
+    ~CNumbers() {
+        if (previous_) uselocale(previous_);
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    static locale_t c_locale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+        return c;
+    }
+    locale_t previous_;
+};
 
 // One context for the run: each one Graphviz 2.42 makes loses a copy of its
 // plugin configuration, so a window opened again and again must not make its
@@ -76,12 +62,13 @@ GVC_t* context() {
 }  // namespace
 
 std::vector<Point> GraphvizLayout::place(const LayoutRequest& request) {
+    const CNumbers c_numbers;
     GVC_t* const gvc = context();
     if (!gvc || request.vertex_count < 1) return {};
     std::string name = "graphe";
     Agraph_t* g = agopen(text(name), Agdirected, nullptr);
     if (!g) return {};
-    set(g, AGRAPH, "rankdir", request.direction == RankDirection::LeftToRight ? "LR" : "TB");
+    set(g, AGRAPH, "rankdir", "LR");
     // dot's gaps are between the vertices' borders, the request's between centres.
     set(g, AGRAPH, "ranksep", inches(request.rank_gap - request.vertex_diameter));
     set(g, AGRAPH, "nodesep", inches(request.vertex_gap - request.vertex_diameter));
@@ -104,7 +91,9 @@ std::vector<Point> GraphvizLayout::place(const LayoutRequest& request) {
         std::string id = std::to_string(v);
         nodes.push_back(agnode(g, text(id), 1));
     }
-    for (auto [from, to] : without_circuits(request)) agedge(g, nodes[from - 1], nodes[to - 1], nullptr, 1);
+    // dot 2.42 never frees the edges it turns round itself, so it must be
+    // given none (B-DOT-CIRCUITS).
+    for (auto [from, to] : arcs_without_circuits(request)) agedge(g, nodes[from - 1], nodes[to - 1], nullptr, 1);
 
     std::vector<Point> centres;
     if (gvLayout(gvc, g, "dot") == 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
 
 namespace graphe {
 

@@ -10,24 +10,24 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <algorithm>
 
 #include "analysis/levels.h"
+#include "drawing/picture_painter.h"
+#include "files/graph_document.h"
 #include "model/graph_store.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/picture_entry.h"
-#include "windows/toolkit/picture_painter.h"
 
 namespace graphe {
 namespace {
 
-// Room for the legend's lines above the graph at its own size.
-constexpr int kLegendLine = 22;
 const QSize kSmallest(480, 360);
 
 }  // namespace
 
-PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), layout_(layout) {
+PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), maker_(layout) {
     setObjectName("PictureWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     // It shows the run's graph, it is no part of the run: the run ends when
@@ -48,17 +48,28 @@ PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), lay
     copy_->setShortcutContext(Qt::WindowShortcut);
     addAction(copy_);
     connect(copy_, &QAction::triggered, this, &PictureWindow::copy_picture);
+
+    exact_ = new QTimer(this);
+    exact_->setSingleShot(true);
+    exact_->setInterval(250);
+    connect(exact_, &QTimer::timeout, this, [this] {
+        painted(false);
+        update();
+    });
 }
 
 void PictureWindow::draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown) {
-    picture_ = draw_graph(g, levels, shown, layout_);
-    setAccessibleDescription(qs(picture_.description));
+    const int layouts_made = maker_.layouts_made();
+    maker_.draw(g, levels, shown);
+    dot_ = dot_text(document_of(g));
+    // The mouse over a row that shows the same answer again changes nothing.
+    if (sized_ && maker_.layouts_made() == layouts_made && shown_ == shown) return;
+    shown_ = shown;
+    setAccessibleDescription(qs(picture().description));
     if (!sized_) {
         // The first picture at its own size, within the screen.
         sized_ = true;
-        const Box& b = picture_.bounds;
-        QSize wanted(static_cast<int>(b.width()) + 20,
-                     static_cast<int>(b.height()) + 20 + kLegendLine * static_cast<int>(picture_.legend.size()));
+        const QSize wanted = natural_size(picture());
         QSize room = screen() ? screen()->availableSize() * 0.8 : QSize(1024, 768);
         room = room.expandedTo(kSmallest);
         resize(wanted.expandedTo(kSmallest).boundedTo(room));
@@ -67,21 +78,27 @@ void PictureWindow::draw(const GraphStore& g, const LevelState& levels, const Sh
     update();
 }
 
-const QImage& PictureWindow::painted() {
+const QImage& PictureWindow::painted(bool may_approximate) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (painted_.size() != pixels || painted_.devicePixelRatio() != ratio) {
+    if (painted_.size() != pixels || painted_.devicePixelRatio() != ratio || (approximate_ && !may_approximate)) {
         painted_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         painted_.setDevicePixelRatio(ratio);
         QPainter painter(&painted_);
-        paint_picture(painter, picture_, size());
+        approximate_ = !painter_.paint(painter, picture(), maker_.layouts_made(), size(), ratio, may_approximate);
+        // Each approximate picture puts the exact one off: while the mouse
+        // moves over the rows, or the window is resized, none is painted.
+        if (approximate_)
+            exact_->start();
+        else
+            exact_->stop();
     }
     return painted_;
 }
 
 void PictureWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), painted());
+    painter.drawImage(QPoint(0, 0), painted(true));
 }
 
 void PictureWindow::resizeEvent(QResizeEvent* event) {
@@ -97,7 +114,7 @@ void PictureWindow::keyPressEvent(QKeyEvent* event) {
     // The menu key opens the context menu through the platform; Shift+F10
     // is the other key users know for it.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        popup_menu(this, {copy_}, mapToGlobal(rect().center()));
+        popup_menu(this, actions(), mapToGlobal(rect().center()));
         return;
     }
     QWidget::keyPressEvent(event);
@@ -105,12 +122,13 @@ void PictureWindow::keyPressEvent(QKeyEvent* event) {
 
 void PictureWindow::contextMenuEvent(QContextMenuEvent* event) {
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center());
-    popup_menu(this, {copy_}, at);
+    // "Copier l'image" first, then what the application adds.
+    popup_menu(this, actions(), at);
 }
 
 QMimeData* PictureWindow::picture_data() {
     auto* mime = new QMimeData;
-    const QImage& image = painted();
+    const QImage& image = painted(false);
     mime->setImageData(image);
     QByteArray png;
     QBuffer png_buffer(&png);
@@ -128,14 +146,16 @@ QMimeData* PictureWindow::picture_data() {
     generator.setDescription(accessibleDescription());
     {
         QPainter painter(&generator);
-        paint_picture(painter, picture_, size());
+        paint_picture(painter, picture(), size());
     }
     mime->setData(QStringLiteral("image/svg+xml"), svg);
+    // The graph in words and as DOT, for a text or another graph tool.
+    mime->setText(accessibleDescription());
+    mime->setData(QStringLiteral("text/vnd.graphviz"), QByteArray::fromStdString(dot_));
     return mime;
 }
 
-// The program writes no file: the picture goes to the clipboard only
-// (B-PICTURE-COPY).
+// B-PICTURE-COPY.
 void PictureWindow::copy_picture() { QGuiApplication::clipboard()->setMimeData(picture_data()); }
 
 }  // namespace graphe

@@ -2,11 +2,14 @@
 
 #include <QImage>
 #include <QWidget>
+#include <string>
 
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
+#include "drawing/picture_painter.h"
 
 class QAction;
 class QMimeData;
+class QTimer;
 
 namespace graphe {
 
@@ -24,7 +27,7 @@ public:
     explicit PictureWindow(HierarchicalLayout* layout);
 
     void draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown);
-    const GraphPicture& picture() const { return picture_; }
+    const GraphPicture& picture() const { return maker_.picture(); }
 
     // The picture as the clipboard receives it.
     QMimeData* picture_data();
@@ -37,16 +40,21 @@ protected:
 
 private:
     // The picture painted at the window's size, kept until the picture or
-    // the size changes: a dense graph takes a tenth of a second to paint,
-    // and a window passing over this one must not cost that.
-    const QImage& painted();
+    // the size changes: a window passing over this one costs no painting.
+    // On screen it may be approximate for a moment (see PicturePainter); the
+    // copy never is.
+    const QImage& painted(bool may_approximate);
     void copy_picture();
 
-    HierarchicalLayout* layout_;
-    GraphPicture picture_;
+    PictureMaker maker_;
+    PicturePainter painter_;
+    ShownResults shown_;
     QImage painted_;
+    bool approximate_ = false;
+    QTimer* exact_;  // paints the approximate picture again once the user pauses
     bool sized_ = false;
     QAction* copy_;
+    std::string dot_;  // the graph drawn, as DOT text
 };
 
 }  // namespace graphe

@@ -1,4 +1,4 @@
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,6 @@ TEST(PictureLayout, StaleOrMissingLevelTableFallsBackToTheGeneralLayout) {
     EXPECT_EQ(p.layout, LayoutKind::Hierarchical);
     ASSERT_EQ(fake.calls, 1);
     EXPECT_EQ(fake.last.vertex_count, 4);
-    EXPECT_EQ(fake.last.direction, RankDirection::LeftToRight);
     EXPECT_EQ(fake.last.arcs, (Steps{{1, 2}, {1, 3}, {2, 4}, {3, 4}, {4, 1}})) << "loops are no concern of the ranks";
     for (int v = 1; v <= 4; ++v) EXPECT_EQ(centre(p, v), fake.answer[v - 1]);
     EXPECT_TRUE(p.titles.empty());
@@ -213,6 +212,121 @@ TEST(PictureLayout, DenseGraphsGoOnACircleInVertexOrder) {
         }
         EXPECT_GT(distance(centre(p, 1), centre(p, 2)), 2 * kVertexRadius);
     }
+}
+
+// The vertices dot would have to place, and where a graph goes.
+struct RankSizeCase {
+    const char* name;
+    GraphStore g;
+    long long size;
+};
+
+class RankLayoutSize : public ::testing::TestWithParam<RankSizeCase> {};
+
+TEST_P(RankLayoutSize, CountsTheVerticesAndOnePerRankAnArcCrosses) {
+    const RankSizeCase& c = GetParam();
+    LayoutRequest r;
+    r.vertex_count = c.g.Nb_Sommets;
+    for (int i = 1; i <= c.g.Nb_Sommets; ++i)
+        for (int j = 1; j <= c.g.Nb_Sommets; ++j)
+            if (c.g.Mat_Adj[i][j] == 1) r.arcs.emplace_back(i, j);
+    EXPECT_EQ(rank_layout_size(r), c.size);
+}
+
+GraphStore chain_and(int n, const Steps& more) {
+    GraphStore g = chain(n);
+    for (auto [a, b] : more) g.Mat_Adj[a][b] = 1;
+    return g;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, RankLayoutSize,
+    ::testing::Values(RankSizeCase{"chain", chain(5), 5}, RankSizeCase{"shortcut", chain_and(3, {{1, 3}}), 4},
+                      RankSizeCase{"circuit_turned_round", graph_of(3, {{1, 2}, {2, 3}, {3, 1}}), 4},
+                      RankSizeCase{"pair_given_once", graph_of(2, {{1, 2}, {2, 1}}), 2},
+                      RankSizeCase{"loop", graph_of(2, {{1, 1}, {1, 2}}), 2},
+                      RankSizeCase{"long_arc", chain_and(10, {{1, 10}}), 18}, RankSizeCase{"no_vertex", {}, 0}),
+    [](const ::testing::TestParamInfo<RankSizeCase>& row) { return std::string(row.param.name); });
+
+// 1 -> 2 -> ... -> 99, and an arc from each vertex from `first` to 97 into 99.
+GraphStore fan_into_99(int first) {
+    GraphStore g = chain(99);
+    for (int v = first; v <= 97; ++v) g.Mat_Adj[v][99] = 1;
+    return g;
+}
+
+TEST(PictureLayout, GraphsDotWouldTakeTooLongOnGoOnACircle) {
+    struct Case {
+        const char* name;
+        GraphStore g;
+        LayoutKind expected;
+    };
+    const Case cases[] = {
+        {"chain of 99", chain(99), LayoutKind::Hierarchical},
+        {"fan of 78 arcs into 99 (size 3102)", fan_into_99(20), LayoutKind::Hierarchical},
+        {"fan of 97 arcs into 99 (size 4755)", fan_into_99(1), LayoutKind::Circle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLayout fake = fake_for(99);
+        EXPECT_EQ(choose_layout(c.g, LevelState{}), c.expected);
+        EXPECT_EQ(draw_graph(c.g, LevelState{}, {}, &fake).layout, c.expected);
+        EXPECT_EQ(fake.calls, c.expected == LayoutKind::Hierarchical ? 1 : 0);
+    }
+}
+
+// ---- Drawn again
+
+void expect_same_picture(const GraphPicture& a, const GraphPicture& b) {
+    EXPECT_EQ(a.layout, b.layout);
+    EXPECT_EQ(a.description, b.description);
+    EXPECT_EQ(a.arcs.size(), b.arcs.size());
+    EXPECT_EQ(a.rings.size(), b.rings.size());
+    EXPECT_EQ(a.values.size(), b.values.size());
+    ASSERT_EQ(a.legend.size(), b.legend.size());
+    for (std::size_t k = 0; k < a.legend.size(); ++k) EXPECT_EQ(a.legend[k].text, b.legend[k].text);
+    EXPECT_EQ(std::vector<double>({a.bounds.left, a.bounds.top, a.bounds.right, a.bounds.bottom}),
+              std::vector<double>({b.bounds.left, b.bounds.top, b.bounds.right, b.bounds.bottom}));
+}
+
+TEST(PictureMaker, LaysOutTheGraphOnlyWhenItsArcsValuesOrLevelsChange) {
+    FakeLayout fake = fake_for(4);
+    PictureMaker maker(&fake);
+    GraphStore g = typical_run();
+    const ShownResults circuit{"1--->2--->3--->1", {}};
+    const LevelState none;
+    auto draw = [&](const LevelState& levels, const ShownResults& shown) {
+        const GraphPicture& p = maker.draw(g, levels, shown);
+        FakeLayout alone = fake_for(4);
+        expect_same_picture(p, draw_graph(g, levels, shown, &alone));
+    };
+
+    draw(none, {});
+    EXPECT_EQ(fake.calls, 1);
+    draw(none, circuit);
+    draw(none, {});
+    draw(none, circuit);
+    EXPECT_EQ(fake.calls, 1) << "answers shown and hidden lay nothing out";
+    EXPECT_EQ(maker.layouts_made(), 1);
+    EXPECT_EQ(maker.picture().legend.size(), 1u);
+
+    g.Mat_Val[1][2] = 5;
+    draw(none, circuit);
+    EXPECT_EQ(fake.calls, 2) << "a value";
+    g.Mat_Adj[4][1] = 1;
+    draw(none, circuit);
+    EXPECT_EQ(fake.calls, 3) << "an arc";
+
+    const LevelState levels = levels_of(g);
+    draw(levels, circuit);
+    EXPECT_EQ(maker.picture().layout, LayoutKind::Levels);
+    EXPECT_EQ(maker.layouts_made(), 4) << "the level table";
+    draw(levels, {});
+    EXPECT_EQ(maker.layouts_made(), 4);
+    g.Mat_Adj[4][1] = 0;
+    draw(levels, {});
+    EXPECT_EQ(maker.picture().layout, LayoutKind::Hierarchical) << "a table for other arcs";
+    EXPECT_EQ(fake.calls, 4);
 }
 
 // ---- Arcs

@@ -8,6 +8,9 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "analysis/levels.h"
+#include "drawing/picture_painter.h"
+#include "tests/support/graph_builders.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
@@ -83,12 +86,22 @@ TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
     struct Case {
         const char* window;
         std::function<QWidget*()> open;
-        const char* control;  // one without a menu of its own
+        const char* control;               // one without a menu of its own
+        std::vector<std::string> entries;  // of its context menu
     };
     const Case cases[] = {
-        {"Form1", [&] { return static_cast<QWidget*>(open_entry<Form1>("b_ok", 4)); }, "b_n_sv"},
-        {"Form4", [&] { return static_cast<QWidget*>(open_entry<Form4>("b_matrice", 4)); }, "b_revenir"},
-        {"f_analyse", [&] { return static_cast<QWidget*>(open_analysis(2)); }, "Label27"},
+        {"Form1",
+         [&] { return static_cast<QWidget*>(open_entry<Form1>("b_ok", 4)); },
+         "b_n_sv",
+         {"Dessiner le graphe"}},
+        {"Form4",
+         [&] { return static_cast<QWidget*>(open_entry<Form4>("b_matrice", 4)); },
+         "b_revenir",
+         {"Dessiner le graphe"}},
+        {"f_analyse",
+         [&] { return static_cast<QWidget*>(open_analysis(2)); },
+         "Label27",
+         {"Dessiner le graphe", "Expliquer"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -111,7 +124,11 @@ TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
 
         QMenu* menu = context_menu_on(control<QWidget>(w, c.control));
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(entries(menu), std::vector<std::string>{"Dessiner le graphe"});
+        // The file entries follow them (file_window_test.cpp).
+        const std::vector<std::string> shown = entries(menu);
+        ASSERT_GE(shown.size(), c.entries.size());
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(c.entries.size())),
+                  c.entries);
         menu->actions().front()->trigger();
         menu->close();
         QApplication::processEvents();
@@ -285,7 +302,9 @@ TEST_F(PictureWindowTest, CopiesThePictureAsPngAndSvg) {
              press(Qt::Key_F10, Qt::ShiftModifier);
              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
              ASSERT_NE(menu, nullptr);
-             ASSERT_EQ(entries(menu), std::vector<std::string>{"Copier l'image"});
+             // The image and file entries follow it (file_window_test.cpp).
+             ASSERT_FALSE(entries(menu).empty());
+             ASSERT_EQ(entries(menu).front(), "Copier l'image");
              menu->actions().front()->trigger();
              menu->close();
          }},
@@ -310,6 +329,102 @@ TEST_F(PictureWindowTest, CopiesThePictureAsPngAndSvg) {
         const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
         EXPECT_TRUE(svg.contains("<svg")) << utf8(svg.left(200));
         EXPECT_TRUE(svg.contains("<title>Dessin du graphe...</title>"));
+    }
+}
+
+// The largest difference of a channel between two images of one size.
+int largest_difference(QImage a, QImage b) {
+    a = a.convertToFormat(QImage::Format_ARGB32);
+    b = b.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size()) return 256;
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            most = std::max(
+                {most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+// The complete graph on n vertices, every arc valued 1, as the matrix enters it.
+GraphStore complete(int n) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Int16>(n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (i != j) g.Mat_Adj[i][j] = 1, g.Mat_Val[i][j] = 1;
+    return g;
+}
+
+// The window keeps the graph's own parts painted, paints only the answers
+// and the vertices again, and for a dense graph scales the parts it kept
+// for a moment: what it shows once the user pauses, and what it copies at
+// once, must be the whole picture painted at once, whatever was shown before.
+TEST_F(PictureWindowTest, ShowsWhatThePictureIsPaintedAtOnce) {
+    GraphStore small = graph_of(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}, {4, 4}});
+    small.Mat_Val[1][2] = 3;
+    small.Mat_Val[3][4] = 12;
+    struct Graph {
+        const char* name;
+        GraphStore g;
+    };
+    const Graph graphs[] = {{"typical run, a loop and values", small}, {"complete on 40 vertices", complete(40)}};
+    const ShownResults answers{"1--->2--->3--->1", {"3  ---> 4 ", "", ""}};
+    for (const Graph& graph : graphs) {
+        SCOPED_TRACE(graph.name);
+        GraphStore g = graph.g;
+        LevelState levels;
+        compute_levels(levels, g);
+        PictureWindow w(nullptr);
+        w.resize(640, 480);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        auto whole = [&] {
+            QImage image(w.size() * w.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(w.devicePixelRatio());
+            QPainter painter(&image);
+            paint_picture(painter, w.picture(), w.size());
+            return image;
+        };
+        auto on_screen = [&] { return w.grab().toImage(); };
+        auto copied = [&] {
+            std::unique_ptr<QMimeData> data(w.picture_data());
+            return qvariant_cast<QImage>(data->imageData());
+        };
+        auto expect_whole = [&] {
+            // 60 s: a hang guard, not a time the repaint is to keep.
+            QTRY_VERIFY_WITH_TIMEOUT(largest_difference(on_screen(), whole()) <= 2, 60000);
+            EXPECT_LE(largest_difference(copied(), whole()), 2);
+        };
+        struct Step {
+            const char* name;
+            const LevelState* levels;
+            ShownResults shown;
+            int value = 3;  // of 1 -> 2
+        };
+        const LevelState none;
+        const Step steps[] = {
+            {"not by levels", &none, {}},
+            {"not by levels, answers shown", &none, answers},
+            {"not by levels, hidden", &none, {}},
+            {"not by levels, another value of the same width", &none, {}, 4},
+            {"by levels, answers shown", &levels, answers, 4},
+            {"by levels", &levels, {}, 4},
+            {"by levels, answers shown again", &levels, answers, 4},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            g.Mat_Val[1][2] = static_cast<Int16>(step.value);
+            w.draw(g, *step.levels, step.shown);
+            EXPECT_EQ(w.picture().legend.size(), step.shown.circuit.empty() ? 0u : 2u);
+            w.repaint();
+            expect_whole();
+        }
+        w.resize(500, 500);
+        SCOPED_TRACE("resized");
+        expect_whole();
     }
 }
 

@@ -41,6 +41,8 @@ public:
     // circuits tab, and the paths of Text19 ... Text21, as shown
     // (B-PICTURE-CIRCUIT-ROWS).
     ShownResults shown_results() const;
+    // The tab shown, 0 for the first.
+    int shown_tab() const;
 
 signals:
     void requestMenu();
@@ -63,12 +65,20 @@ signals:
     void circuitChosen(const QString& line);
     void levelsShown();
     void pathsShown(const QStringList& paths);
+    // What the answers were made from, and the tab shown, for an explanation.
+    void tabShown(int index);
+    void pathBoxesTested(const QStringList& boxes);
+    void valuePathsAsked(bool greatest, const QString& first, const QString& second);
 
 private:
     void b_revenir_Click();
     void Ouvrir_Analyse();
     void add_tabs();
     void forward_signals();
+    void read_for_screen_readers();
+    // Says the answers and leaves them as the description of the button
+    // that brought them.
+    void say_answers(QPushButton* button, const QString& text);
 
     GraphStore& store_;
     AnalysisState& state_;

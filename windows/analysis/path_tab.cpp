@@ -33,6 +33,9 @@ PathTab::PathTab(GraphStore& store, MessageBoxes& boxes) : store_(store), boxes_
 void PathTab::b_test_Click() {
     PathBoxes texts;
     for (std::size_t k = 0; k < path_.size(); ++k) texts[k] = utf8(path_[k]->text());
+    QStringList tested;
+    for (QLineEdit* box : path_) tested << box->text();
+    emit boxesTested(tested);
     const PathAnswers r = test_path(store_, texts);
     QStringList shown;
     for (std::size_t k = 0; k < answers_.size(); ++k) {

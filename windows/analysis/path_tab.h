@@ -76,6 +76,8 @@ public:
 signals:
     // "&Tester": the four answers, Hamiltonian to pre-Eulerian, as shown.
     void answersShown(const QStringList& answers);
+    // "&Tester" read these boxes, Text1 ... Text10, before its answers.
+    void boxesTested(const QStringList& boxes);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

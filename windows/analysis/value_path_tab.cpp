@@ -57,6 +57,7 @@ void ValuePathTab::b_minimum_Click() { show_value_paths(PathGoal::Smallest); }
 
 void ValuePathTab::show_value_paths(PathGoal goal) {
     emit aboutToReadValues();
+    emit pathsAsked(goal == PathGoal::Greatest, Text17->text(), Text18->text());
     const PathOutcome out = value_path(store_, state_.levels, utf8(Text17->text()), utf8(Text18->text()), goal);
     if (out.message) {
         tell(boxes_, window(), out.message);

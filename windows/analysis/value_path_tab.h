@@ -61,6 +61,8 @@ signals:
     void aboutToReadValues();
     // "Chemin &MAX" or "Chemin MI&N" showed its paths.
     void pathsShown(const QStringList& paths);
+    // "Chemin &MAX" (greatest) or "Chemin MI&N" read these two fields.
+    void pathsAsked(bool greatest, const QString& first, const QString& second);
     // A path field's text changed.
     void pathsChanged();
 

@@ -20,7 +20,6 @@ namespace graphe {
 // 1440 twips an inch, 96 logical pixels an inch: 15 twips a pixel, rounded
 // down so that a 250-twip grid cell is 16 pixels.
 constexpr int px(int twips) { return twips >= 0 ? twips / 15 : -((-twips + 14) / 15); }
-constexpr int twips(int pixels) { return pixels * 15; }
 
 inline QRect twips_rect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));

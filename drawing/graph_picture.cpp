@@ -1,4 +1,4 @@
-#include "analysis/graph_picture.h"
+#include "drawing/graph_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,13 +66,16 @@ bool level_table_fits(const GraphStore& g, const LevelState& levels) {
     return placed_count == n;
 }
 
-int arcs_between_distinct_vertices(const GraphStore& g) {
+LayoutRequest rank_request(const GraphStore& g) {
+    LayoutRequest request;
     const int n = vertex_count(g);
-    int arcs = 0;
+    request.vertex_count = n;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
-            if (i != j && has_arc(g, i, j)) ++arcs;
-    return arcs;
+            if (i != j && has_arc(g, i, j)) request.arcs.emplace_back(i, j);
+    request.rank_gap = kColumnGap;
+    request.vertex_gap = kRowGap;
+    return request;
 }
 
 // One column per level, left to right; a level's vertices top to bottom in
@@ -445,15 +448,79 @@ Point Curve::at(double t) const {
     return start * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + end * (t * t * t);
 }
 
+std::vector<std::pair<int, int>> arcs_without_circuits(const LayoutRequest& request) {
+    const int n = request.vertex_count;
+    std::vector<std::vector<int>> successors(std::max(n, 0) + 1);
+    for (auto [from, to] : request.arcs)
+        if (from >= 1 && from <= n && to >= 1 && to <= n && from != to) successors[from].push_back(to);
+    for (auto& s : successors) std::sort(s.begin(), s.end());
+    enum class Mark { New, Open, Done };
+    std::vector<Mark> mark(successors.size(), Mark::New);
+    std::vector<std::pair<int, int>> arcs;
+    // Depth first without recursion: (vertex, next successor to try).
+    std::vector<std::pair<int, std::size_t>> stack;
+    for (int root = 1; root <= n; ++root) {
+        if (mark[root] != Mark::New) continue;
+        mark[root] = Mark::Open;
+        stack.emplace_back(root, 0);
+        while (!stack.empty()) {
+            auto& [v, next] = stack.back();
+            if (next == successors[v].size()) {
+                mark[v] = Mark::Done;
+                stack.pop_back();
+                continue;
+            }
+            const int w = successors[v][next++];
+            if (mark[w] == Mark::Open) {
+                arcs.emplace_back(w, v);
+                continue;
+            }
+            arcs.emplace_back(v, w);
+            if (mark[w] == Mark::New) {
+                mark[w] = Mark::Open;
+                stack.emplace_back(w, 0);
+            }
+        }
+    }
+    std::sort(arcs.begin(), arcs.end());
+    arcs.erase(std::unique(arcs.begin(), arcs.end()), arcs.end());
+    return arcs;
+}
+
+long long rank_layout_size(const LayoutRequest& request) {
+    const int n = std::max(request.vertex_count, 0);
+    const std::vector<std::pair<int, int>> arcs = arcs_without_circuits(request);
+    // Longest-path ranks, the vertices taken in an order of the arcs.
+    std::vector<std::vector<int>> successors(n + 1);
+    std::vector<int> unranked_predecessors(n + 1, 0);
+    for (auto [from, to] : arcs) {
+        successors[from].push_back(to);
+        ++unranked_predecessors[to];
+    }
+    std::vector<int> rank(n + 1, 0);
+    std::vector<int> ready;
+    for (int v = 1; v <= n; ++v)
+        if (unranked_predecessors[v] == 0) ready.push_back(v);
+    for (std::size_t k = 0; k < ready.size(); ++k)
+        for (int w : successors[ready[k]]) {
+            rank[w] = std::max(rank[w], rank[ready[k]] + 1);
+            if (--unranked_predecessors[w] == 0) ready.push_back(w);
+        }
+    long long size = n;
+    for (auto [from, to] : arcs) size += rank[to] - rank[from] - 1;
+    return size;
+}
+
 LayoutKind choose_layout(const GraphStore& g, const LevelState& levels) {
     if (vertex_count(g) == 0) return LayoutKind::Circle;
     if (level_table_fits(g, levels)) return LayoutKind::Levels;
-    if (arcs_between_distinct_vertices(g) > kDenseArcs) return LayoutKind::Circle;
+    const LayoutRequest request = rank_request(g);
+    if (static_cast<int>(request.arcs.size()) > kDenseArcs) return LayoutKind::Circle;
+    if (rank_layout_size(request) > kRankLayoutBound) return LayoutKind::Circle;
     return LayoutKind::Hierarchical;
 }
 
-GraphPicture draw_graph(const GraphStore& g, const LevelState& levels, const ShownResults& shown,
-                        HierarchicalLayout* hierarchical) {
+GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, HierarchicalLayout* hierarchical) {
     const int n = vertex_count(g);
     GraphPicture picture;
     picture.layout = choose_layout(g, levels);
@@ -461,14 +528,7 @@ GraphPicture draw_graph(const GraphStore& g, const LevelState& levels, const Sho
     if (picture.layout == LayoutKind::Levels) {
         centres = level_columns(g, levels, picture.titles);
     } else if (picture.layout == LayoutKind::Hierarchical) {
-        LayoutRequest request;
-        request.vertex_count = n;
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (i != j && has_arc(g, i, j)) request.arcs.emplace_back(i, j);
-        request.rank_gap = kColumnGap;
-        request.vertex_gap = kRowGap;
-        if (hierarchical) centres = hierarchical->place(request);
+        if (hierarchical) centres = hierarchical->place(rank_request(g));
         if (centres.size() != static_cast<std::size_t>(n)) picture.layout = LayoutKind::Circle;
     }
     if (picture.layout == LayoutKind::Circle) centres = circle(n);
@@ -488,10 +548,51 @@ GraphPicture draw_graph(const GraphStore& g, const LevelState& levels, const Sho
             const std::string value = integer_text(g.Mat_Val[i][j]);
             picture.values.push_back({value, place_value(s, value, taken), i, j});
         }
-    add_highlights(picture, g, centres, highlights_of(g, shown));
+    picture.bounds = bounds_of(picture);
+    picture.description = describe_graph(g, {});
+    return picture;
+}
+
+GraphPicture with_answers(const GraphPicture& graph_alone, const GraphStore& g, const ShownResults& shown) {
+    GraphPicture picture = graph_alone;
+    const std::vector<Highlight> highlights = highlights_of(g, shown);
+    if (highlights.empty()) return picture;
+    std::vector<Point> centres;
+    centres.reserve(picture.vertices.size());
+    for (const VertexShape& v : picture.vertices) centres.push_back(v.centre);
+    add_highlights(picture, g, centres, highlights);
     picture.bounds = bounds_of(picture);
     picture.description = describe_graph(g, shown);
     return picture;
+}
+
+GraphPicture draw_graph(const GraphStore& g, const LevelState& levels, const ShownResults& shown,
+                        HierarchicalLayout* hierarchical) {
+    return with_answers(draw_graph_alone(g, levels, hierarchical), g, shown);
+}
+
+PictureMaker::Key PictureMaker::key_of(const GraphStore& g, const LevelState& levels) {
+    Key key;
+    key.vertex_count = vertex_count(g);
+    key.arcs = g.Mat_Adj;
+    key.values = g.Mat_Val;
+    key.by_levels = level_table_fits(g, levels);
+    if (key.by_levels) {
+        key.last_level = levels.Dernier_Niveau;
+        key.levels = levels.Niveaux;
+    }
+    return key;
+}
+
+const GraphPicture& PictureMaker::draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown) {
+    Key key = key_of(g, levels);
+    if (!key_ || !(*key_ == key)) {
+        graph_alone_ = draw_graph_alone(g, levels, hierarchical_);
+        key_ = std::move(key);
+        ++layouts_made_;
+    }
+    picture_ = with_answers(graph_alone_, g, shown);
+    return picture_;
 }
 
 std::string describe_graph(const GraphStore& g, const ShownResults& shown) {

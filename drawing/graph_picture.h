@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,15 +135,14 @@ struct GraphPicture {
 struct ShownResults {
     std::string circuit;                         // the circuit line under the mouse or selected
     std::array<std::string, kShownPaths> paths;  // Text19, Text20, Text21
+
+    bool operator==(const ShownResults&) const = default;
 };
 
-// What a hierarchical layout is asked to place.
-enum class RankDirection { LeftToRight, TopToBottom };
-
+// What a hierarchical layout is asked to place, its ranks from left to right.
 struct LayoutRequest {
     int vertex_count = 0;
     std::vector<std::pair<int, int>> arcs;  // no loops
-    RankDirection direction = RankDirection::LeftToRight;
     double vertex_diameter = 2 * kVertexRadius;
     double rank_gap = 0;    // between the centres of two ranks
     double vertex_gap = 0;  // between the centres of two vertices of a rank
@@ -163,14 +163,70 @@ public:
 // (B-PICTURE-LAYOUT).
 inline constexpr int kDenseArcs = 250;
 
+// The arcs as a layout by ranks takes them: every circuit broken the way dot
+// breaks it (an arc back to a vertex still being searched, in a search in
+// vertex order, turns round), each pair once, no loop, in increasing order.
+std::vector<std::pair<int, int>> arcs_without_circuits(const LayoutRequest& request);
+
+// The vertices dot has to place: the graph's, and one on each rank that an
+// arc crosses, with the ranks of the longest paths (dot's own ranks make no
+// more). dot's time grows with it faster than linearly.
+long long rank_layout_size(const LayoutRequest& request);
+
+// Beyond this rank layout size the vertices go on a circle (B-PICTURE-LAYOUT).
+inline constexpr long long kRankLayoutBound = 4000;
+
 // Levels when the level table was made for the current arcs; otherwise the
-// hierarchical layout, or the circle for a dense graph (B-PICTURE-LAYOUT).
+// hierarchical layout, or the circle for a graph dot would take too long on
+// (B-PICTURE-LAYOUT).
 LayoutKind choose_layout(const GraphStore& g, const LevelState& levels);
 
-// The whole picture. `hierarchical` may be null: the circle stands in for it,
-// as it does when it fails.
+// The graph's own parts: vertices, arcs, values, level titles, no answer.
+// `hierarchical` may be null: the circle stands in for it, as it does when
+// it fails.
+GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, HierarchicalLayout* hierarchical);
+
+// The answers shown drawn over the graph's own parts, in the legend, and in
+// words.
+GraphPicture with_answers(const GraphPicture& graph_alone, const GraphStore& g, const ShownResults& shown);
+
+// The whole picture.
 GraphPicture draw_graph(const GraphStore& g, const LevelState& levels, const ShownResults& shown,
                         HierarchicalLayout* hierarchical);
+
+// The picture drawn again for each change of the answers shown, the graph's
+// own parts laid out again only when the vertices, the arcs, the values or
+// the fitting level table change: a redraw never waits for dot.
+class PictureMaker {
+public:
+    explicit PictureMaker(HierarchicalLayout* hierarchical) : hierarchical_(hierarchical) {}
+
+    const GraphPicture& draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown);
+    // The last picture drawn.
+    const GraphPicture& picture() const { return picture_; }
+    // Counts the layouts made, so that whoever keeps paintings of the graph's
+    // own parts knows when they are out of date.
+    int layouts_made() const { return layouts_made_; }
+
+private:
+    struct Key {
+        int vertex_count = 0;
+        VertexTable arcs{};
+        VertexTable values{};
+        bool by_levels = false;
+        int last_level = 0;
+        VertexTable levels{};
+
+        bool operator==(const Key&) const = default;
+    };
+    static Key key_of(const GraphStore& g, const LevelState& levels);
+
+    HierarchicalLayout* hierarchical_;
+    std::optional<Key> key_;
+    GraphPicture graph_alone_;
+    GraphPicture picture_;
+    int layouts_made_ = 0;
+};
 
 // "4 sommets, 4 arcs : 1 vers 2, ...", then the highlighted answers.
 std::string describe_graph(const GraphStore& g, const ShownResults& shown);
