@@ -139,7 +139,10 @@ void Navigator::draw_picture() {
     static const LevelState kNoLevels;
     const LevelState& levels = analysis_ ? analysis_->levels : kNoLevels;
     ShownResults shown;
-    if (analysis_window_ && analysis_window_->isVisible()) shown = analysis_window_->shown_results();
+    if (analysis_window_ && analysis_window_->isVisible()) {
+        shown = analysis_window_->shown_results();
+        shown.goal = shown_paths_goal_;
+    }
     picture_->draw(store_, levels, shown);
 }
 
@@ -147,6 +150,9 @@ void Navigator::follow_for_explanation(f_analyse* w) {
     // A new opening shows every tab in its design state but the first.
     explanation_inputs_ = {};
     explained_tab_ = 0;
+    shown_paths_goal_.reset();
+    // A warning leaves the fields as they were: only paths written change the kind.
+    connect(w, &f_analyse::pathsShown, this, [this] { shown_paths_goal_ = explanation_inputs_.goal; });
     connect(add_explanation_entry(w), &QAction::triggered, this, &Navigator::show_explanation);
     connect(w, &f_analyse::tabShown, this, [this](int tab) {
         explained_tab_ = tab;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 #include "analysis/analysis_state.h"
 #include "analysis/explanations/tab_explanation.h"
@@ -94,6 +95,8 @@ private:
     bool explanation_pending_ = false;
     TabInputs explanation_inputs_;
     int explained_tab_ = 0;
+    // The button that wrote the paths f_analyse shows, for the picture's legend.
+    std::optional<PathGoal> shown_paths_goal_;
     // Graphviz's dot, one for the run (B-DOT-CIRCUITS).
     std::unique_ptr<HierarchicalLayout> layout_;
     bool quit_requested_ = false;

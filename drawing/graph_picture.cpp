@@ -323,7 +323,7 @@ Point place_value(const Shape& s, const std::string& text, TakenSpace& taken) {
 
 struct Highlight {
     std::string legend;
-    std::string name;
+    std::string name;  // with the path's total, for the description
     std::vector<int> vertices;
     Rgb colour;
 };
@@ -333,16 +333,25 @@ bool all_vertices(const GraphStore& g, const std::vector<int>& vertices) {
            std::all_of(vertices.begin(), vertices.end(), [&](int v) { return v >= 1 && v <= vertex_count(g); });
 }
 
+// The values the paths count, step by step (B-PICTURE-LEGEND).
+long long path_total(const GraphStore& g, const std::vector<int>& path) {
+    long long total = 0;
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) total += g.Mat_Val[path[k]][path[k + 1]];
+    return total;
+}
+
 // The answers whose texts are the program's own and name vertices of the
 // graph, in legend order: the circuit, then the paths (B-PICTURE-ANSWERS).
 std::vector<Highlight> highlights_of(const GraphStore& g, const ShownResults& shown) {
     std::vector<Highlight> out;
     const std::vector<int> circuit = circuit_vertices(shown.circuit);
     if (all_vertices(g, circuit)) out.push_back({"Circuit : " + shown.circuit, "Circuit", circuit, kCircuitColour});
+    const char* kind = !shown.goal ? "" : *shown.goal == PathGoal::Greatest ? "MAX " : "MIN ";
     for (int p = 0; p < kShownPaths; ++p) {
         const std::vector<int> path = path_vertices(shown.paths[p]);
         if (!all_vertices(g, path)) continue;
-        const std::string name = "Chemin " + integer_text(p + 1);
+        const std::string name =
+            "Chemin " + std::string(kind) + integer_text(p + 1) + " (valeur " + integer_text(path_total(g, path)) + ")";
         // The legend drops the field's blank at the end.
         const std::string& text = shown.paths[p];
         out.push_back({name + " : " + text.substr(0, text.size() - 1), name, path, kPathColours[p]});

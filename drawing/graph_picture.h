@@ -135,6 +135,8 @@ struct GraphPicture {
 struct ShownResults {
     std::string circuit;                         // the circuit line under the mouse or selected
     std::array<std::string, kShownPaths> paths;  // Text19, Text20, Text21
+    // The button that wrote the paths, when known: the legend names it.
+    std::optional<PathGoal> goal;
 
     bool operator==(const ShownResults&) const = default;
 };

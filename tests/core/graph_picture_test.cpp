@@ -293,7 +293,7 @@ TEST(PictureMaker, LaysOutTheGraphOnlyWhenItsArcsValuesOrLevelsChange) {
     FakeLayout fake = fake_for(4);
     PictureMaker maker(&fake);
     GraphStore g = typical_run();
-    const ShownResults circuit{"1--->2--->3--->1", {}};
+    const ShownResults circuit{"1--->2--->3--->1", {}, {}};
     const LevelState none;
     auto draw = [&](const LevelState& levels, const ShownResults& shown) {
         const GraphPicture& p = maker.draw(g, levels, shown);
@@ -473,20 +473,23 @@ TEST(PictureHighlights, EachShownPathHasItsColourAndLegend) {
     ASSERT_EQ(best.Res_Chemins[1], "1  ---> 3  ---> 4 ");
     ShownResults shown;
     shown.paths = best.Res_Chemins;
+    shown.goal = PathGoal::Greatest;
     const GraphPicture p = draw_graph(g, st, shown, nullptr);
     ASSERT_EQ(p.legend.size(), 2u);
-    EXPECT_EQ(p.legend[0].text, "Chemin 1 : 1  ---> 2  ---> 4");
+    EXPECT_EQ(p.legend[0].text, "Chemin MAX 1 (valeur 4) : 1  ---> 2  ---> 4");
     EXPECT_EQ(p.legend[0].colour, (Rgb{0, 158, 115}));
-    EXPECT_EQ(p.legend[1].text, "Chemin 2 : 1  ---> 3  ---> 4");
+    EXPECT_EQ(p.legend[1].text, "Chemin MAX 2 (valeur 4) : 1  ---> 3  ---> 4");
     EXPECT_EQ(p.legend[1].colour, (Rgb{230, 159, 0}));
     EXPECT_EQ(steps_of(p, 0), (Steps{{1, 2}, {2, 4}}));
     EXPECT_EQ(steps_of(p, 1), (Steps{{1, 3}, {3, 4}}));
 
     // The third colour, and every colour apart from the arcs' blue and from each other.
     shown.paths = {"1  ---> 2 ", "1  ---> 3 ", "2  ---> 4 "};
+    shown.goal = PathGoal::Smallest;
     const GraphPicture three = draw_graph(g, st, shown, nullptr);
     ASSERT_EQ(three.legend.size(), 3u);
-    EXPECT_EQ(three.legend[2].text, "Chemin 3 : 2  ---> 4");
+    EXPECT_EQ(three.legend[0].text, "Chemin MIN 1 (valeur 3) : 1  ---> 2");
+    EXPECT_EQ(three.legend[2].text, "Chemin MIN 3 (valeur 1) : 2  ---> 4");
     EXPECT_EQ(three.legend[2].colour, (Rgb{204, 121, 167}));
     std::vector<Rgb> colours = {kArcBlue, kCircuitColour};
     for (const LegendEntry& e : three.legend) colours.push_back(e.colour);
@@ -526,7 +529,7 @@ TEST(PictureHighlights, PathsWithoutArcsAndTextsThatNameNoPath) {
     shown.paths[1] = "1  ---> 4 ";
     GraphPicture p = draw_graph(g, LevelState{}, shown, &fake);
     ASSERT_EQ(p.legend.size(), 2u);
-    EXPECT_EQ(p.legend[0].text, "Chemin 1 : 3");
+    EXPECT_EQ(p.legend[0].text, "Chemin 1 (valeur 0) : 3") << "no button known, no kind";
     EXPECT_TRUE(steps_of(p, 0).empty());
     ASSERT_EQ(p.rings.size(), 3u);
     EXPECT_EQ(p.rings[0].vertex, 3);
@@ -573,9 +576,9 @@ TEST(PictureDescription, TheGraphInWords) {
         {"value and loop", valued, {}, "2 sommets, 2 arcs : 1 vers 2 (valeur 3), 2 vers 2."},
         {"answers shown",
          typical_run(),
-         {"1--->2--->3--->1", {"3  ---> 4 ", "", ""}},
+         {"1--->2--->3--->1", {"3  ---> 4 ", "", ""}, PathGoal::Smallest},
          "4 sommets, 4 arcs : 1 vers 2, 2 vers 3, 3 vers 1, 3 vers 4. Circuit : 1 vers 2 vers 3 vers 1. "
-         "Chemin 1 : 3 vers 4."},
+         "Chemin MIN 1 (valeur 0) : 3 vers 4."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -270,12 +270,22 @@ TEST_F(PictureWindowTest, DrawsTheBestPathsOnTheLevels) {
     type(field(a, "Text17"), "1");
     type(field(a, "Text18"), "4");
     click(button(a, "b_maximum"));
-    EXPECT_EQ(legend(p), (std::vector<std::string>{"Chemin 1 : 1  ---> 2  ---> 4", "Chemin 2 : 1  ---> 3  ---> 4"}));
+    EXPECT_EQ(legend(p), (std::vector<std::string>{"Chemin MAX 1 (valeur 4) : 1  ---> 2  ---> 4",
+                                                   "Chemin MAX 2 (valeur 4) : 1  ---> 3  ---> 4"}));
     EXPECT_EQ(arcs(p, 0), (Steps{{1, 2}, {2, 4}}));
     EXPECT_EQ(arcs(p, 1), (Steps{{1, 3}, {3, 4}}));
     EXPECT_EQ(description(p),
               "4 sommets, 4 arcs : 1 vers 2 (valeur 3), 1 vers 3 (valeur 1), 2 vers 4 (valeur 1), 3 vers 4 (valeur 3)."
-              " Chemin 1 : 1 vers 2 vers 4. Chemin 2 : 1 vers 3 vers 4.");
+              " Chemin MAX 1 (valeur 4) : 1 vers 2 vers 4. Chemin MAX 2 (valeur 4) : 1 vers 3 vers 4.");
+    // The smallest paths name their kind; a warning leaves the fields, and the kind, as they were.
+    g.Mat_Val[1][2] = 2;
+    click(button(a, "b_minimum"));
+    EXPECT_EQ(legend(p), (std::vector<std::string>{"Chemin MIN 1 (valeur 3) : 1  ---> 2  ---> 4"}));
+    type(field(a, "Text18"), "x");
+    const std::size_t boxes_shown = boxes.shown.size();
+    click(button(a, "b_maximum"));
+    ASSERT_EQ(boxes.shown.size(), boxes_shown + 1) << "a warning";
+    EXPECT_EQ(legend(p), (std::vector<std::string>{"Chemin MIN 1 (valeur 3) : 1  ---> 2  ---> 4"}));
 
     click(button(a, "b_revenir"));
     EXPECT_EQ(legend(p), std::vector<std::string>{}) << "a closed window shows no answer";
@@ -365,7 +375,7 @@ TEST_F(PictureWindowTest, ShowsWhatThePictureIsPaintedAtOnce) {
         GraphStore g;
     };
     const Graph graphs[] = {{"typical run, a loop and values", small}, {"complete on 40 vertices", complete(40)}};
-    const ShownResults answers{"1--->2--->3--->1", {"3  ---> 4 ", "", ""}};
+    const ShownResults answers{"1--->2--->3--->1", {"3  ---> 4 ", "", ""}, {}};
     for (const Graph& graph : graphs) {
         SCOPED_TRACE(graph.name);
         GraphStore g = graph.g;
