@@ -251,6 +251,54 @@ TEST_F(PictureWindowTest, MarksTheCircuitUnderTheMouseOrSelected) {
     EXPECT_FALSE(first->isEnabled());
 }
 
+// Down and Up step through the circuit rows from the keyboard; the row chosen,
+// by key or by click, is marked and drawn.
+TEST_F(PictureWindowTest, ChoosesACircuitRowByKeyboard) {
+    set_arcs(3, {{1, 2}, {2, 1}, {2, 3}, {3, 2}});
+    f_analyse* a = open_analysis(2);
+    PictureWindow* p = draw_from(a);
+    ASSERT_NE(p, nullptr);
+    activate(a);
+    click(button(a, "b_analyse"));
+    QLabel* first = label(a, "Label27");
+    QLabel* second = label(a, "Label28");
+    ASSERT_FALSE(first->text().isEmpty());
+    ASSERT_FALSE(second->text().isEmpty());
+    ASSERT_TRUE(label(a, "Label29")->text().isEmpty());
+    const QColor designed = first->palette().color(QPalette::Disabled, QPalette::Window);
+    auto marked = [&](const QLabel* row) {
+        return row->palette().color(QPalette::Disabled, QPalette::Window) != designed;
+    };
+    auto drawn = [&]() { return legend(p).empty() ? std::string() : legend(p)[0]; };
+    const std::string first_circuit = "Circuit : " + utf8(first->text());
+    const std::string second_circuit = "Circuit : " + utf8(second->text());
+    EXPECT_EQ(drawn(), "");
+    EXPECT_FALSE(marked(first)) << "unused, the rows look as designed";
+
+    press(Qt::Key_Down);
+    EXPECT_EQ(drawn(), first_circuit);
+    EXPECT_TRUE(marked(first));
+    press(Qt::Key_Down);
+    EXPECT_EQ(drawn(), second_circuit);
+    EXPECT_FALSE(marked(first));
+    EXPECT_TRUE(marked(second));
+    press(Qt::Key_Down);
+    EXPECT_EQ(drawn(), second_circuit) << "no line past the last shown";
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(drawn(), "") << "Up from the first lets it go";
+    EXPECT_FALSE(marked(first));
+    EXPECT_FALSE(marked(second));
+
+    QTest::mouseClick(second, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(marked(second)) << "a click marks the row too";
+    click(button(a, "b_analyse"));
+    EXPECT_FALSE(marked(second)) << "a new list chooses nothing";
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_EQ(first->focusPolicy(), Qt::NoFocus);
+}
+
 TEST_F(PictureWindowTest, DrawsTheBestPathsOnTheLevels) {
     set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
     GraphStore& g = nav->store();
