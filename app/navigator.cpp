@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "analysis/explanations/witness.h"
 #include "drawing/graphviz_layout.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
@@ -143,6 +144,9 @@ void Navigator::draw_picture() {
         shown = analysis_window_->shown_results();
         shown.goal = shown_paths_goal_;
     }
+    // What the explanation says is drawn while it is open (B-PICTURE-WITNESS).
+    if (explanation_ && explanation_->isVisible())
+        shown.witness = witness_of(explained_tab(), store_, analysis_state(), explained_inputs());
     picture_->draw(store_, levels, shown);
 }
 
@@ -193,6 +197,7 @@ void Navigator::follow_for_explanation(f_analyse* w) {
 ExplanationWindow* Navigator::show_explanation() {
     if (!explanation_) {
         explanation_ = new ExplanationWindow;
+        connect(explanation_, &QObject::destroyed, this, &Navigator::picture_changed);
         explain();
     }
     explanation_->show();
@@ -214,13 +219,19 @@ void Navigator::explanation_changed() {
         Qt::QueuedConnection);
 }
 
-void Navigator::explain() {
-    if (!explanation_) return;
+AnalysisTab Navigator::explained_tab() const { return static_cast<AnalysisTab>(std::clamp(explained_tab_, 0, 4)); }
+
+TabInputs Navigator::explained_inputs() const {
     TabInputs in = explanation_inputs_;
     // Without a circuit chosen, the first line is the example.
     if (in.circuit_line == 0) in.circuit_line = 1;
-    explanation_->show_text(
-        explain_tab(static_cast<AnalysisTab>(std::clamp(explained_tab_, 0, 4)), store_, analysis_state(), in));
+    return in;
+}
+
+void Navigator::explain() {
+    if (!explanation_) return;
+    explanation_->show_text(explain_tab(explained_tab(), store_, analysis_state(), explained_inputs()));
+    picture_changed();
 }
 
 void Navigator::quit_now() {

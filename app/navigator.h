@@ -78,6 +78,8 @@ private:
     // The same for the explanation: once the handler that changed the tab,
     // its answers or the store has ended.
     void explanation_changed();
+    AnalysisTab explained_tab() const;
+    TabInputs explained_inputs() const;
     void explain();
     // What the analysis window's answers were made from, kept as it says.
     void follow_for_explanation(f_analyse* w);

@@ -78,18 +78,46 @@ LayoutRequest rank_request(const GraphStore& g) {
     return request;
 }
 
+// Every vertex in exactly one column.
+bool columns_fit(const GraphStore& g, const std::vector<std::vector<int>>& columns) {
+    const int n = vertex_count(g);
+    if (n == 0 || columns.empty()) return false;
+    std::vector<bool> placed(n + 1, false);
+    int placed_count = 0;
+    for (const std::vector<int>& column : columns) {
+        if (column.empty()) return false;
+        for (int v : column) {
+            if (v < 1 || v > n || placed[v]) return false;
+            placed[v] = true;
+            ++placed_count;
+        }
+    }
+    return placed_count == n;
+}
+
+std::vector<std::vector<int>> columns_of(const LevelState& levels) {
+    std::vector<std::vector<int>> columns;
+    for (int L = 0; L <= levels.Dernier_Niveau; ++L)
+        columns.emplace_back(levels.Niveaux[L].begin() + 1, levels.Niveaux[L].begin() + 1 + levels.Niveaux[L][0]);
+    return columns;
+}
+
 // One column per level, left to right; a level's vertices top to bottom in
 // the level's order, each column centred on the same line.
-std::vector<Point> level_columns(const GraphStore& g, const LevelState& levels, std::vector<Caption>& titles) {
+std::vector<Point> level_columns(const GraphStore& g, const std::vector<std::vector<int>>& columns,
+                                 std::vector<Caption>& titles) {
     std::vector<Point> centres(vertex_count(g));
-    int tallest = 0;
-    for (int L = 0; L <= levels.Dernier_Niveau; ++L) tallest = std::max<int>(tallest, levels.Niveaux[L][0]);
-    const double top = -(tallest - 1) * kRowGap / 2;
-    for (int L = 0; L <= levels.Dernier_Niveau; ++L) {
-        const int count = levels.Niveaux[L][0];
-        const double x = L * kColumnGap;
-        for (int k = 1; k <= count; ++k) centres[levels.Niveaux[L][k] - 1] = {x, (k - 1 - (count - 1) / 2.0) * kRowGap};
-        titles.push_back({"Niveau " + integer_text(L), {x, top - kVertexRadius - kValueHeight}});
+    std::size_t tallest = 0;
+    for (const std::vector<int>& column : columns) tallest = std::max(tallest, column.size());
+    const double top = -(static_cast<double>(tallest) - 1) * kRowGap / 2;
+    for (std::size_t L = 0; L < columns.size(); ++L) {
+        const std::vector<int>& column = columns[L];
+        const double x = static_cast<double>(L) * kColumnGap;
+        for (std::size_t k = 0; k < column.size(); ++k)
+            centres[column[k] - 1] = {
+                x, (static_cast<double>(k) - (static_cast<double>(column.size()) - 1) / 2.0) * kRowGap};
+        titles.push_back(
+            {"Niveau " + integer_text(static_cast<long long>(L)), {x, top - kVertexRadius - kValueHeight}});
     }
     return centres;
 }
@@ -412,6 +440,58 @@ void add_highlights(GraphPicture& picture, const GraphStore& g, const std::vecto
     }
 }
 
+// The facts of the explanation, after the answers (B-PICTURE-WITNESS).
+void add_witness(GraphPicture& picture, const GraphStore& g, const std::vector<Point>& centres, const Witness& w) {
+    const int n = vertex_count(g);
+    const std::size_t graph_arcs =
+        std::count_if(picture.arcs.begin(), picture.arcs.end(), [](const ArcStroke& a) { return a.legend_entry < 0; });
+    for (const WitnessMark& m : w.marks) {
+        const int entry = static_cast<int>(picture.legend.size());
+        Swatch swatch = Swatch::Line;
+        Rgb colour = kWitnessColour;
+        if (m.kind == WitnessMarkKind::MissingArc) swatch = Swatch::DashedLine;
+        if (m.kind == WitnessMarkKind::Vertices) {
+            swatch = Swatch::Disc;
+            colour = kWitnessShade;
+        }
+        if (m.kind == WitnessMarkKind::Components) {
+            swatch = Swatch::Disc;
+            colour = kComponentShades[0];
+        }
+        bool drawn = false;
+        for (const Arc& a : m.arcs) {
+            if (a.from < 1 || a.from > n || a.to < 1 || a.to > n) continue;
+            ArcStroke stroke;
+            std::size_t base = 0;
+            while (base < graph_arcs && (picture.arcs[base].from != a.from || picture.arcs[base].to != a.to)) ++base;
+            if (m.kind == WitnessMarkKind::Arc && base < graph_arcs) {
+                stroke = picture.arcs[base];
+            } else {
+                // A missing arc bends as it would beside its reverse.
+                GraphStore with_arc = g;
+                with_arc.Mat_Adj[a.from][a.to] = 1;
+                const Shape s = choose_shape(with_arc, centres, a.from, a.to);
+                stroke = {a.from, a.to, s.curve, s.head, {}, 0, -1, true};
+            }
+            stroke.colour = kWitnessColour;
+            stroke.width = kHighlightWidth / 2 + kArcWidth;
+            stroke.dashed = m.kind == WitnessMarkKind::MissingArc || base >= graph_arcs;
+            stroke.legend_entry = entry;
+            picture.arcs.push_back(stroke);
+            drawn = true;
+        }
+        for (std::size_t k = 0; k < m.groups.size(); ++k)
+            for (int v : m.groups[k]) {
+                if (v < 1 || v > n) continue;
+                const Rgb shade = m.kind == WitnessMarkKind::Components ? kComponentShades[k % kComponentShades.size()]
+                                                                        : kWitnessShade;
+                picture.shades.push_back({v, entry, centres[v - 1], shade});
+                drawn = true;
+            }
+        if (drawn) picture.legend.push_back({m.legend, colour, swatch});
+    }
+}
+
 // ---- The frame
 
 void include(Box& box, Point p, double reach) {
@@ -435,6 +515,7 @@ Box bounds_of(const GraphPicture& p) {
         for (Point q : {a.head.tip, a.head.left, a.head.right}) include(box, q, a.width / 2);
     }
     for (const Ring& r : p.rings) include(box, r.centre, r.radius + kRingWidth / 2);
+    for (const Shade& s : p.shades) include(box, s.centre, kShadeRadius);
     for (const Caption& c : p.values) include_text(box, c, kValueHeight);
     for (const Caption& c : p.titles) include_text(box, c, kValueHeight);
     if (box.left > box.right) box = {0, 0, 0, 0};
@@ -520,22 +601,24 @@ long long rank_layout_size(const LayoutRequest& request) {
     return size;
 }
 
-LayoutKind choose_layout(const GraphStore& g, const LevelState& levels) {
+LayoutKind choose_layout(const GraphStore& g, const LevelState& levels, const std::vector<std::vector<int>>& columns) {
     if (vertex_count(g) == 0) return LayoutKind::Circle;
-    if (level_table_fits(g, levels)) return LayoutKind::Levels;
+    if (columns_fit(g, columns) || level_table_fits(g, levels)) return LayoutKind::Levels;
     const LayoutRequest request = rank_request(g);
     if (static_cast<int>(request.arcs.size()) > kDenseArcs) return LayoutKind::Circle;
     if (rank_layout_size(request) > kRankLayoutBound) return LayoutKind::Circle;
     return LayoutKind::Hierarchical;
 }
 
-GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, HierarchicalLayout* hierarchical) {
+GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, HierarchicalLayout* hierarchical,
+                              const std::vector<std::vector<int>>& columns) {
     const int n = vertex_count(g);
     GraphPicture picture;
-    picture.layout = choose_layout(g, levels);
+    picture.layout = choose_layout(g, levels, columns);
     std::vector<Point> centres;
     if (picture.layout == LayoutKind::Levels) {
-        centres = level_columns(g, levels, picture.titles);
+        // The steps the explanation gives are the levels of the arcs as they are now.
+        centres = level_columns(g, columns_fit(g, columns) ? columns : columns_of(levels), picture.titles);
     } else if (picture.layout == LayoutKind::Hierarchical) {
         if (hierarchical) centres = hierarchical->place(rank_request(g));
         if (centres.size() != static_cast<std::size_t>(n)) picture.layout = LayoutKind::Circle;
@@ -565,11 +648,12 @@ GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, Hie
 GraphPicture with_answers(const GraphPicture& graph_alone, const GraphStore& g, const ShownResults& shown) {
     GraphPicture picture = graph_alone;
     const std::vector<Highlight> highlights = highlights_of(g, shown);
-    if (highlights.empty()) return picture;
+    if (highlights.empty() && shown.witness.marks.empty()) return picture;
     std::vector<Point> centres;
     centres.reserve(picture.vertices.size());
     for (const VertexShape& v : picture.vertices) centres.push_back(v.centre);
     add_highlights(picture, g, centres, highlights);
+    add_witness(picture, g, centres, shown.witness);
     picture.bounds = bounds_of(picture);
     picture.description = describe_graph(g, shown);
     return picture;
@@ -577,10 +661,11 @@ GraphPicture with_answers(const GraphPicture& graph_alone, const GraphStore& g, 
 
 GraphPicture draw_graph(const GraphStore& g, const LevelState& levels, const ShownResults& shown,
                         HierarchicalLayout* hierarchical) {
-    return with_answers(draw_graph_alone(g, levels, hierarchical), g, shown);
+    return with_answers(draw_graph_alone(g, levels, hierarchical, shown.witness.columns), g, shown);
 }
 
-PictureMaker::Key PictureMaker::key_of(const GraphStore& g, const LevelState& levels) {
+PictureMaker::Key PictureMaker::key_of(const GraphStore& g, const LevelState& levels,
+                                       const std::vector<std::vector<int>>& columns) {
     Key key;
     key.vertex_count = vertex_count(g);
     key.arcs = g.Mat_Adj;
@@ -590,13 +675,14 @@ PictureMaker::Key PictureMaker::key_of(const GraphStore& g, const LevelState& le
         key.last_level = levels.Dernier_Niveau;
         key.levels = levels.Niveaux;
     }
+    if (columns_fit(g, columns)) key.columns = columns;
     return key;
 }
 
 const GraphPicture& PictureMaker::draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown) {
-    Key key = key_of(g, levels);
+    Key key = key_of(g, levels, shown.witness.columns);
     if (!key_ || !(*key_ == key)) {
-        graph_alone_ = draw_graph_alone(g, levels, hierarchical_);
+        graph_alone_ = draw_graph_alone(g, levels, hierarchical_, shown.witness.columns);
         key_ = std::move(key);
         ++layouts_made_;
     }
@@ -622,6 +708,7 @@ std::string describe_graph(const GraphStore& g, const ShownResults& shown) {
     else
         s += integer_text(count) + (count == 1 ? " arc" : " arcs") + arcs + ".";
     for (const Highlight& h : highlights_of(g, shown)) s += " " + h.name + " : " + vertices_in_words(h.vertices) + ".";
+    for (const WitnessMark& m : shown.witness.marks) s += " " + m.legend + ".";
     return s;
 }
 

@@ -293,7 +293,7 @@ TEST(PictureMaker, LaysOutTheGraphOnlyWhenItsArcsValuesOrLevelsChange) {
     FakeLayout fake = fake_for(4);
     PictureMaker maker(&fake);
     GraphStore g = typical_run();
-    const ShownResults circuit{"1--->2--->3--->1", {}, {}};
+    const ShownResults circuit{"1--->2--->3--->1", {}, {}, {}};
     const LevelState none;
     auto draw = [&](const LevelState& levels, const ShownResults& shown) {
         const GraphPicture& p = maker.draw(g, levels, shown);
@@ -576,7 +576,7 @@ TEST(PictureDescription, TheGraphInWords) {
         {"value and loop", valued, {}, "2 sommets, 2 arcs : 1 vers 2 (valeur 3), 2 vers 2."},
         {"answers shown",
          typical_run(),
-         {"1--->2--->3--->1", {"3  ---> 4 ", "", ""}, PathGoal::Smallest},
+         {"1--->2--->3--->1", {"3  ---> 4 ", "", ""}, PathGoal::Smallest, {}},
          "4 sommets, 4 arcs : 1 vers 2, 2 vers 3, 3 vers 1, 3 vers 4. Circuit : 1 vers 2 vers 3 vers 1. "
          "Chemin MIN 1 (valeur 0) : 3 vers 4."},
     };

@@ -16,6 +16,7 @@
 #include "windows/Form2.h"
 #include "windows/Form4.h"
 #include "windows/analysis/f_analyse.h"
+#include "windows/explanation_window.h"
 #include "windows/f_matrice.h"
 
 namespace graphe::testing {
@@ -299,6 +300,41 @@ TEST_F(PictureWindowTest, ChoosesACircuitRowByKeyboard) {
     EXPECT_EQ(first->focusPolicy(), Qt::NoFocus);
 }
 
+// While the explanation is open, its facts are drawn and listed in the legend;
+// they follow the tab explained and go when it closes.
+TEST_F(PictureWindowTest, DrawsTheWitnessOfTheExplanationShown) {
+    set_arcs(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+    f_analyse* a = open_analysis(0);
+    PictureWindow* p = draw_from(a);
+    ASSERT_NE(p, nullptr);
+    activate(a);
+    press(Qt::Key_E, Qt::ControlModifier);
+    QApplication::processEvents();
+    QPointer<ExplanationWindow> e = find_window<ExplanationWindow>();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !legend(p).empty(); }, 60000));
+    const std::vector<std::string> properties{
+        "Non symétrique : 1 → 2 sans 2 → 1", "Non antisymétrique : aucun arc entre 1 et 4",
+        "Non fortement connexe : aucun chemin de 4 à 1", "Composantes fortement connexes : {1, 2, 3}, {4}",
+        "Non complet : aucun arc entre 1 et 4"};
+    EXPECT_EQ(legend(p), properties);
+    ASSERT_FALSE(p->picture().shades.empty());
+    EXPECT_EQ(arcs(p, 0), (Steps{{2, 1}}));
+    EXPECT_TRUE(p->picture().arcs.back().dashed);
+
+    // The levels tab: its steps stand in columns, though no table was made.
+    activate(a);
+    tabs(a)->setCurrentIndex(3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p->picture().layout == LayoutKind::Levels; }, 60000));
+    EXPECT_EQ(legend(p), (std::vector<std::string>{"Sans niveau : 1, 2, 3 et 4", "Circuit qui reste : 1 → 2 → 3 → 1"}));
+
+    e->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(e.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return legend(p).empty(); }, 60000)) << "closed, it marks nothing";
+    EXPECT_EQ(p->picture().layout, LayoutKind::Hierarchical);
+}
+
 TEST_F(PictureWindowTest, DrawsTheBestPathsOnTheLevels) {
     set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
     GraphStore& g = nav->store();
@@ -423,7 +459,7 @@ TEST_F(PictureWindowTest, ShowsWhatThePictureIsPaintedAtOnce) {
         GraphStore g;
     };
     const Graph graphs[] = {{"typical run, a loop and values", small}, {"complete on 40 vertices", complete(40)}};
-    const ShownResults answers{"1--->2--->3--->1", {"3  ---> 4 ", "", ""}, {}};
+    const ShownResults answers{"1--->2--->3--->1", {"3  ---> 4 ", "", ""}, {}, {}};
     for (const Graph& graph : graphs) {
         SCOPED_TRACE(graph.name);
         GraphStore g = graph.g;
