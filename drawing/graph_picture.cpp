@@ -142,6 +142,7 @@ struct Shape {
     double value_side = 1;
     bool value_may_cross = false;  // to the other side, when the first is taken
     Point loop_axis;               // the way a loop points, where its value goes
+    double bend = 0;               // h of arc_shape
 };
 
 ArrowHead head_at(Point tip, Point from, double length = kArrowLength, double half_width = kArrowHalfWidth) {
@@ -237,21 +238,30 @@ double margin_from_vertices(const Curve& curve, const std::vector<Point>& centre
 // An arc goes straight when nothing is in its way; the two arcs of a pair
 // each bend to their own right, so they never cross; an arc bends further,
 // to one side then the other, to go round a vertex in its way.
-Shape choose_shape(const GraphStore& g, const std::vector<Point>& centres, int a, int b) {
+Shape choose_shape(const GraphStore& g, const std::vector<Point>& centres, int a, int b, bool pairs_as_one = false) {
     const Point pa = centres[a - 1];
     if (a == b) return loop_shape(pa, loop_angle(g, centres, a));
     const Point pb = centres[b - 1];
+    // The two arcs of a pair on one line, one head at each end: the second
+    // takes the first one's line the other way (B-PICTURE-PAIRS).
+    if (pairs_as_one && has_arc(g, b, a) && b < a) {
+        const Shape first = choose_shape(g, centres, b, a, true);
+        Shape s = arc_shape(pa, pb, -first.bend);
+        s.value_may_cross = true;
+        return s;
+    }
     const double d = length(pb - pa);
     static constexpr double kPairBends[] = {0.2, 0.35, 0.5};
     static constexpr double kSingleBends[] = {0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6};
-    const bool pair = has_arc(g, b, a);
+    const bool pair = has_arc(g, b, a) && !pairs_as_one;
     const double* bends = pair ? kPairBends : kSingleBends;
     const int count = pair ? std::size(kPairBends) : std::size(kSingleBends);
     Shape best;
     double best_margin = -1e300;
     for (int k = 0; k < count; ++k) {
-        const double h = bends[k] * d;
-        Shape s = arc_shape(pa, pb, pair ? std::max(h, kVertexRadius) : h);
+        const double h = pair ? std::max(bends[k] * d, kVertexRadius) : bends[k] * d;
+        Shape s = arc_shape(pa, pb, h);
+        s.bend = h;
         // Inside a pair's bend runs the other arc of the pair.
         s.value_may_cross = !pair;
         const double margin = margin_from_vertices(s.curve, centres, a, b);
@@ -321,30 +331,108 @@ private:
     std::unordered_map<long long, std::vector<Box>> cells_;
 };
 
-// Beside the middle of its arc, else a little further along it, else on the
-// other side when it may; where every place is taken, the middle.
-Point place_value(const Shape& s, const std::string& text, TakenSpace& taken) {
+// The arcs' curves as short segments, filed by the cells they cross, so that
+// a value's place is checked against the arcs near it only.
+class ArcSegments {
+public:
+    static constexpr int kSegments = 12;
+
+    void add(int arc, const Curve& c) {
+        Point previous = c.start;
+        for (int k = 1; k <= kSegments; ++k) {
+            const Point next = c.at(static_cast<double>(k) / kSegments);
+            const std::size_t index = segments_.size();
+            segments_.push_back({previous, next, arc});
+            const long long x0 = cell(std::min(previous.x, next.x)), x1 = cell(std::max(previous.x, next.x));
+            const long long y0 = cell(std::min(previous.y, next.y)), y1 = cell(std::max(previous.y, next.y));
+            for (long long x = x0; x <= x1; ++x)
+                for (long long y = y0; y <= y1; ++y) cells_[key(x, y)].push_back(index);
+            previous = next;
+        }
+    }
+
+    // The distance from p to arc `own`, and whether every other arc keeps
+    // further from p than it.
+    bool nearest_is(Point p, int own, const Curve& own_curve) const {
+        double own_distance = 1e300;
+        Point previous = own_curve.start;
+        for (int k = 1; k <= kSegments; ++k) {
+            const Point next = own_curve.at(static_cast<double>(k) / kSegments);
+            own_distance = std::min(own_distance, squared_distance_to_segment(p, previous, next));
+            previous = next;
+        }
+        const double reach = std::sqrt(own_distance);
+        const long long x0 = cell(p.x - reach), x1 = cell(p.x + reach);
+        const long long y0 = cell(p.y - reach), y1 = cell(p.y + reach);
+        for (long long x = x0; x <= x1; ++x)
+            for (long long y = y0; y <= y1; ++y) {
+                const auto found = cells_.find(key(x, y));
+                if (found == cells_.end()) continue;
+                for (std::size_t index : found->second) {
+                    const Segment& s = segments_[index];
+                    if (s.arc != own && squared_distance_to_segment(p, s.a, s.b) <= own_distance) return false;
+                }
+            }
+        return true;
+    }
+
+private:
+    struct Segment {
+        Point a, b;
+        int arc;
+    };
+    static constexpr double kCell = 40;
+    static long long cell(double v) { return static_cast<long long>(std::floor(v / kCell)); }
+    static long long key(long long x, long long y) { return x * 1000003 + y; }
+
+    std::vector<Segment> segments_;
+    std::unordered_map<long long, std::vector<std::size_t>> cells_;
+};
+
+bool clear_of_vertices(Point p, const std::vector<Point>& centres) {
+    for (Point c : centres)
+        if (length(p - c) <= kVertexRadius + 2) return false;
+    return true;
+}
+
+// Beside the middle of its arc, else a little further along it, nearer or
+// further from it, else on the other side when it may, else on the arc: the
+// first place free of the other texts, off every vertex and nearer its own
+// arc than any other;
+// where other texts take every such place, the first such place; none when
+// no place is nearer its own arc (B-PICTURE-VALUES).
+std::optional<Point> place_value(const Shape& s, int arc, const std::string& text, TakenSpace& taken,
+                                 const ArcSegments& segments, const std::vector<Point>& centres) {
     const double half_width = half_width_of(text, kValueHeight);
     const double half_height = kValueHeight / 2 + 1;
-    auto beside = [&](Point p, Point away) {
-        return p + away * (std::abs(away.x) * half_width + std::abs(away.y) * half_height + 3);
+    auto beside = [&](Point p, Point away, double gap) {
+        return p + away * (std::abs(away.x) * half_width + std::abs(away.y) * half_height + gap);
     };
     std::vector<Point> places;
     if (s.loop) {
-        places.push_back(beside(s.curve.at(0.5), s.loop_axis));
+        for (double gap : {3.0, 8.0}) places.push_back(beside(s.curve.at(0.5), s.loop_axis, gap));
     } else {
-        static constexpr double kAlong[] = {0.5, 0.38, 0.62, 0.26, 0.74};
+        static constexpr double kAlong[] = {0.5, 0.38, 0.62, 0.26, 0.74, 0.15, 0.85};
         for (double side : {s.value_side, -s.value_side}) {
-            for (double t : kAlong)
-                places.push_back(beside(s.curve.at(t), right_of(unit(tangent_at(s.curve, t))) * side));
+            for (double gap : {3.0, 0.0})
+                for (double t : kAlong)
+                    places.push_back(beside(s.curve.at(t), right_of(unit(tangent_at(s.curve, t))) * side, gap));
             if (!s.value_may_cross) break;
         }
+        // Where arcs crowd, on its own arc, over it in its box.
+        for (double t : kAlong) places.push_back(s.curve.at(t));
     }
-    const auto free =
-        std::find_if(places.begin(), places.end(), [&](Point p) { return taken.is_free(p, half_width, half_height); });
-    const Point chosen = free != places.end() ? *free : places.front();
-    taken.take(chosen, half_width, half_height);
-    return chosen;
+    std::optional<Point> fitting;
+    for (Point p : places) {
+        if (!clear_of_vertices(p, centres) || !segments.nearest_is(p, arc, s.curve)) continue;
+        if (taken.is_free(p, half_width, half_height)) {
+            fitting = p;
+            break;
+        }
+        if (!fitting) fitting = p;
+    }
+    if (fitting) taken.take(*fitting, half_width, half_height);
+    return fitting;
 }
 
 // ---- The answers drawn over the graph
@@ -605,7 +693,8 @@ LayoutKind choose_layout(const GraphStore& g, const LevelState& levels, const st
     if (vertex_count(g) == 0) return LayoutKind::Circle;
     if (columns_fit(g, columns) || level_table_fits(g, levels)) return LayoutKind::Levels;
     const LayoutRequest request = rank_request(g);
-    if (static_cast<int>(request.arcs.size()) > kDenseArcs) return LayoutKind::Circle;
+    if (request.vertex_count >= 4 && static_cast<int>(request.arcs.size()) > kDenseArcsPerVertex * request.vertex_count)
+        return LayoutKind::Circle;
     if (rank_layout_size(request) > kRankLayoutBound) return LayoutKind::Circle;
     return LayoutKind::Hierarchical;
 }
@@ -631,15 +720,50 @@ GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, Hie
         taken.take(centres[v - 1], kVertexRadius, kVertexRadius);
     }
     for (const Caption& t : picture.titles) taken.take(t.centre, half_width_of(t.text, kValueHeight), kValueHeight / 2);
+    // On a circle the two arcs of a pair share one line when their values
+    // read the same on it (B-PICTURE-PAIRS).
+    const bool pairs_as_one = picture.layout == LayoutKind::Circle;
+    // Values all alike say nothing arc by arc: one title says them
+    // (B-PICTURE-VALUES).
+    std::optional<long long> common_value;
+    bool values_alike = true;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
             if (!has_arc(g, i, j)) continue;
-            const Shape s = choose_shape(g, centres, i, j);
-            picture.arcs.push_back({i, j, s.curve, s.head, kArcBlue, kArcWidth, -1, false});
-            if (g.Mat_Val[i][j] <= 0) continue;  // B-PICTURE-VALUES
-            const std::string value = integer_text(g.Mat_Val[i][j]);
-            picture.values.push_back({value, place_value(s, value, taken), i, j});
+            if (common_value && *common_value != g.Mat_Val[i][j]) values_alike = false;
+            common_value = g.Mat_Val[i][j];
         }
+    std::vector<Shape> shapes;
+    std::vector<int> line_of;  // the arc whose line each arc's is: its own, or its pair's on one line
+    std::vector<int> index_of((n + 1) * (n + 1), -1);
+    ArcSegments segments;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            if (!has_arc(g, i, j)) continue;
+            const bool as_one = pairs_as_one && (values_alike || g.Mat_Val[i][j] == g.Mat_Val[j][i]);
+            const Shape s = choose_shape(g, centres, i, j, as_one);
+            const int k = static_cast<int>(shapes.size());
+            index_of[i * (n + 1) + j] = k;
+            line_of.push_back(as_one && i > j && has_arc(g, j, i) ? index_of[j * (n + 1) + i] : k);
+            segments.add(line_of.back(), s.curve);
+            shapes.push_back(s);
+            picture.arcs.push_back({i, j, s.curve, s.head, kArcBlue, kArcWidth, -1, false});
+        }
+    if (values_alike && common_value && *common_value > 0 && picture.arcs.size() > 1) {
+        const Box box = bounds_of(picture);
+        const std::string text = "Chaque arc vaut " + integer_text(*common_value);
+        picture.titles.push_back({text, {(box.left + box.right) / 2, box.bottom + kValueHeight}});
+    }
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+        const int i = picture.arcs[k].from;
+        const int j = picture.arcs[k].to;
+        if (g.Mat_Val[i][j] <= 0 || values_alike) continue;  // B-PICTURE-VALUES
+        // A pair on one line with one value shows it once.
+        if (i > j && pairs_as_one && has_arc(g, j, i) && g.Mat_Val[i][j] == g.Mat_Val[j][i]) continue;
+        const std::string value = integer_text(g.Mat_Val[i][j]);
+        if (const std::optional<Point> at = place_value(shapes[k], line_of[k], value, taken, segments, centres))
+            picture.values.push_back({value, *at, i, j});
+    }
     picture.bounds = bounds_of(picture);
     picture.description = describe_graph(g, {});
     return picture;

@@ -182,10 +182,11 @@ public:
     virtual std::vector<Point> place(const LayoutRequest& request) = 0;
 };
 
-// Beyond this many arcs between distinct vertices the vertices go on a
-// circle: dot would take more of the picture's 200 ms than painting leaves
+// Beyond this many arcs between distinct vertices per vertex, from 4
+// vertices, the vertices go on a circle: ranks would cross arcs over arcs,
+// and dot would take more of the picture's 200 ms than painting leaves
 // (B-PICTURE-LAYOUT).
-inline constexpr int kDenseArcs = 250;
+inline constexpr int kDenseArcsPerVertex = 2;
 
 // The arcs as a layout by ranks takes them: every circuit broken the way dot
 // breaks it (an arc back to a vertex still being searched, in a search in

@@ -198,7 +198,9 @@ TEST_F(PictureWindowTest, FollowsTheValuesOfTheEditor) {
 
     click(button(a, "b_remplire"));
     click(button(find_window<f_matrice>(), "b_r_a_z"));
-    EXPECT_EQ(values(p), (std::vector<std::string>{"1->2: 1", "2->3: 1"}));
+    EXPECT_EQ(values(p), std::vector<std::string>{}) << "values all alike: none beside the arcs";
+    ASSERT_EQ(p->picture().titles.size(), 1u);
+    EXPECT_EQ(p->picture().titles[0].text, "Chaque arc vaut 1");
 }
 
 TEST_F(PictureWindowTest, MarksTheCircuitUnderTheMouseOrSelected) {
