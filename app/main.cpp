@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include "app/navigator.h"
+#include "windows/Form2.h"
 #include "windows/toolkit/look.h"
 #include "windows/toolkit/message_boxes.h"
 #include "windows/toolkit/progress_windows.h"
@@ -23,6 +26,16 @@ int main(int argc, char* argv[]) {
     graphe::QtMessageBoxes boxes;
     graphe::QtProgressWindows progress;
     graphe::Navigator navigator(boxes, progress);
-    navigator.show_menu();
+    navigator.keep_session_in(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // One optional graph file: `graphe exercice.gv` opens it over the menu.
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Graphes orientés, pour les exercices."));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("fichier"), QStringLiteral("Un graphe DOT ou GraphML à ouvrir."),
+                                    QStringLiteral("[fichier]"));
+    arguments.process(qt);
+    graphe::Form2* menu = navigator.show_menu();
+    if (!arguments.positionalArguments().isEmpty())
+        navigator.open_file(arguments.positionalArguments().constFirst(), menu);
     return qt.exec();
 }

@@ -2,12 +2,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPrinter>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
 
 #include "analysis/explanations/witness.h"
 #include "drawing/graphviz_layout.h"
+#include "files/graph_file.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
@@ -15,17 +24,30 @@
 #include "windows/explanation_window.h"
 #include "windows/f_matrice.h"
 #include "windows/picture_window.h"
+#include "windows/toolkit/file_dialogs.h"
 #include "windows/toolkit/layout.h"
+#include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/picture_entry.h"
+#include "windows/toolkit/picture_export.h"
 
 namespace graphe {
 
 Navigator::Navigator(MessageBoxes& boxes, ProgressWindows& progress)
-    : boxes_(boxes), progress_(progress), layout_(std::make_unique<GraphvizLayout>()) {}
+    : boxes_(boxes),
+      progress_(progress),
+      qt_dialogs_(std::make_unique<QtFileDialogs>()),
+      dialogs_(qt_dialogs_.get()),
+      layout_(std::make_unique<GraphvizLayout>()) {
+    connect(&history_, &StoreHistory::restored, this, &Navigator::show_store_again);
+}
 
 Navigator::~Navigator() {
-    // Windows still open (tests end with some) refer to this object.
+    // Windows still open (tests end with some) refer to this object. A
+    // window takes its popup menus along, which are top-level too.
+    QList<QPointer<QWidget>> open;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
+        if (w->testAttribute(Qt::WA_DeleteOnClose)) open.append(w);
+    for (const QPointer<QWidget>& w : open) delete w.data();
 }
 
 AnalysisState& Navigator::analysis_state() {
@@ -39,6 +61,8 @@ Form2* Navigator::new_menu() {
     connect(menu, &Form2::requestMatrix, this, [this, menu] { open_matrix(menu); });
     connect(menu, &Form2::requestAnalysis, this, [this, menu] { open_analysis(menu); });
     connect(menu, &Form2::requestQuit, this, &Navigator::quit_now);
+    add_file_entries(menu, true);
+    menu_ = menu;
     return menu;
 }
 
@@ -51,13 +75,17 @@ Form2* Navigator::show_menu() {
 void Navigator::leave_menu(Form2* menu, QWidget* next) {
     next->show();
     menu->close();
+    // The count is given now: a graph of so many vertices, kept as such.
+    keep_session();
 }
 
 void Navigator::open_list(Form2* menu) {
     auto* w = new Form1(store_, boxes_);
     connect(w, &Form1::requestMenu, this, [this, w] { return_to_menu(w); });
     connect(w, &Form1::requestPicture, this, &Navigator::show_picture);
-    connect(w, &Form1::storeChanged, this, &Navigator::picture_changed);
+    connect(w, &Form1::storeChanged, this, &Navigator::store_changed);
+    add_file_entries(w, false);
+    list_ = w;
     connect(w, &Form1::storeChanged, this, &Navigator::explanation_changed);
     leave_menu(menu, w);
 }
@@ -66,7 +94,9 @@ void Navigator::open_matrix(Form2* menu) {
     auto* w = new Form4(store_);
     connect(w, &Form4::requestMenu, this, [this, w] { return_to_menu(w); });
     connect(w, &Form4::requestPicture, this, &Navigator::show_picture);
-    connect(w, &Form4::storeChanged, this, &Navigator::picture_changed);
+    connect(w, &Form4::storeChanged, this, &Navigator::store_changed);
+    add_file_entries(w, false);
+    matrix_ = w;
     connect(w, &Form4::storeChanged, this, &Navigator::explanation_changed);
     leave_menu(menu, w);
 }
@@ -82,7 +112,9 @@ void Navigator::open_analysis(Form2* menu) {
     connect(w, &f_analyse::answersChanged, this, &Navigator::picture_changed);
     follow_for_explanation(w);
     // Closed, it shows no answer any more.
+    w->setProperty("shows_answers", true);
     w->installEventFilter(this);
+    add_file_entries(w, false);
     analysis_window_ = w;
     leave_menu(menu, w);
 }
@@ -96,7 +128,8 @@ void Navigator::return_to_menu(QWidget* window) {
 f_matrice* Navigator::show_value_editor() {
     if (!editor_) {
         editor_ = new f_matrice(store_, value_editor_);
-        connect(editor_, &f_matrice::storeChanged, this, &Navigator::picture_changed);
+        connect(editor_, &f_matrice::storeChanged, this, &Navigator::store_changed);
+        add_file_entries(editor_, false);
         connect(editor_, &f_matrice::storeChanged, this, &Navigator::explanation_changed);
     }
     editor_->show();
@@ -108,6 +141,9 @@ f_matrice* Navigator::show_value_editor() {
 PictureWindow* Navigator::show_picture() {
     if (!picture_) {
         picture_ = new PictureWindow(layout_.get());
+        add_picture_entries(picture_);
+        add_file_entries(picture_, false);
+        show_file_name();
         draw_picture();
     }
     picture_->show();
@@ -116,10 +152,290 @@ PictureWindow* Navigator::show_picture() {
     return picture_;
 }
 
-// Only the analysis windows are watched, also while they are destroyed.
+namespace {
+
+// The first local file of a drag, if it carries one.
+QString dropped_file(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) return url.toLocalFile();
+    return {};
+}
+
+}  // namespace
+
+// Watched: the windows given file entries, and the analysis windows also
+// while they are destroyed (a hidden one shows no answer any more).
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide) picture_changed();
+    switch (event->type()) {
+        case QEvent::Hide:
+            // Told by a property, which outlives the window's own type while
+            // it is destroyed.
+            if (watched->property("shows_answers").toBool()) picture_changed();
+            break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (dropped_file(drag->mimeData()).isEmpty()) break;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = dropped_file(drop->mimeData());
+            if (path.isEmpty()) break;
+            drop->acceptProposedAction();
+            // After the drop has ended: the boxes of the opening are modal.
+            QPointer<QWidget> window = qobject_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(
+                this, [this, path, window] { open_file(path, window); }, Qt::QueuedConnection);
+            return true;
+        }
+        default:
+            break;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void Navigator::add_file_entries(QWidget* window, bool is_menu) {
+    // The picture window's menu shows every action it has; the value editor
+    // has none, a click on its background being designed, nor the
+    // explanation, whose text has its own; the others show the entries given
+    // to their context menu.
+    const bool in_menu = !qobject_cast<PictureWindow*>(window) && !qobject_cast<f_matrice*>(window) &&
+                         !qobject_cast<ExplanationWindow*>(window);
+    auto put = [window, in_menu](QAction* action) {
+        if (in_menu)
+            add_context_entry(window, action);
+        else
+            window->addAction(action);
+    };
+    auto add = [this, window, put](const QString& text, QList<QKeySequence> keys, const char* name, auto run) {
+        auto* action = new QAction(text, window);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [window = QPointer<QWidget>(window), run] { run(window.data()); });
+        put(action);
+        return action;
+    };
+    if (!window->actions().isEmpty()) {
+        auto* separator = new QAction(window);
+        separator->setSeparator(true);
+        put(separator);
+    }
+    add(QStringLiteral("Ouvrir un graphe..."), {QKeySequence(Qt::CTRL | Qt::Key_O)}, "open_entry",
+        [this](QWidget* w) { open_from_dialog(w); });
+    add(QStringLiteral("Enregistrer le graphe"), {QKeySequence(Qt::CTRL | Qt::Key_S)}, "save_entry",
+        [this](QWidget* w) { save(w); });
+    add(QStringLiteral("Enregistrer le graphe sous..."), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        "save_as_entry", [this](QWidget* w) { save_as(w); });
+    QUndoStack& stack = history_.stack();
+    QAction* undo = add(QStringLiteral("Annuler la dernière modification"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                        "undo_entry", [&stack](QWidget*) { stack.undo(); });
+    undo->setEnabled(stack.canUndo());
+    connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    QAction* redo = add(QStringLiteral("Rétablir la modification"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                        "redo_entry", [&stack](QWidget*) { stack.redo(); });
+    redo->setEnabled(stack.canRedo());
+    connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    if (is_menu) {
+        add(QStringLiteral("Reprendre le dernier graphe"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, "reopen_entry",
+            [this](QWidget* w) { reopen_last_session(w); });
+        add(QStringLiteral("Coller un graphe"), {}, "paste_entry", [this](QWidget* w) { paste(w); });
+    }
+    window->setAcceptDrops(true);
+    window->installEventFilter(this);
+}
+
+void Navigator::add_picture_entries(PictureWindow* p) {
+    auto* save = new QAction(QStringLiteral("Enregistrer l'image..."), p);
+    save->setObjectName("save_picture_entry");
+    p->addAction(save);
+    connect(save, &QAction::triggered, this, &Navigator::save_picture_file);
+    auto* print = new QAction(QStringLiteral("Imprimer..."), p);
+    print->setObjectName("print_entry");
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    print->setShortcutContext(Qt::WindowShortcut);
+    p->addAction(print);
+    connect(print, &QAction::triggered, this, &Navigator::print_picture_now);
+}
+
+bool Navigator::save_picture_file() {
+    if (!picture_) return false;
+    draw_picture();
+    const QString base = file_path_.isEmpty() ? QStringLiteral("graphe") : QFileInfo(file_path_).completeBaseName();
+    const QString path = dialogs_->picture_path(picture_, QDir::home().filePath(base + ".png"));
+    if (path.isEmpty()) return false;
+    const QString problem = save_picture(picture_->picture(), path, picture_->windowTitle());
+    if (problem.isEmpty()) return true;
+    boxes_.show(picture_, Message{problem.toStdString(), "Enregistrer l'image", Icon::Stop, Buttons::Ok});
+    return false;
+}
+
+bool Navigator::print_picture_now() {
+    if (!picture_) return false;
+    draw_picture();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(picture_->windowTitle());
+    if (!dialogs_->choose_printer(picture_, printer)) return false;
+    print_picture(picture_->picture(), printer);
+    return true;
+}
+
+QWidget* Navigator::box_parent(QWidget* parent) const {
+    if (parent) return parent;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return menu_.data();
+}
+
+void Navigator::store_changed() {
+    history_.record();
+    keep_session();
+    picture_changed();
+}
+
+void Navigator::show_store_again() {
+    if (list_) list_->show_store();
+    if (matrix_) matrix_->show_store();
+    if (editor_) editor_->show_store();
+    keep_session();
+    picture_changed();
+    explanation_changed();
+}
+
+// B-UNSAVED-QUESTION.
+bool Navigator::ask_to_save(QWidget* parent) {
+    if (store_.Nb_Sommets < 1 || !history_.modified()) return true;
+    const std::string name = file_path_.isEmpty() ? "" : " « " + shown_name(file_path_).toStdString() + " »";
+    const Answer answer =
+        boxes_.show(box_parent(parent), Message{"Le graphe" + name + " a été modifié. Voulez-vous l'enregistrer ?",
+                                                "Graphe modifié", Icon::Warning, Buttons::YesNoCancel});
+    if (answer == Answer::Yes) return save(parent);
+    return answer == Answer::No;
+}
+
+bool Navigator::open_from_dialog(QWidget* parent) {
+    if (!ask_to_save(parent)) return false;
+    const QString path = dialogs_->open_path(box_parent(parent));
+    if (path.isEmpty()) return false;
+    return open_result(open_graph_file(path), QFileInfo(path).absoluteFilePath(), parent);
+}
+
+bool Navigator::open_file(const QString& path, QWidget* parent) {
+    if (!ask_to_save(parent)) return false;
+    return open_result(open_graph_file(path), QFileInfo(path).absoluteFilePath(), parent);
+}
+
+bool Navigator::open_text(const QByteArray& text, const QString& name, QWidget* parent) {
+    if (!ask_to_save(parent)) return false;
+    return open_result(open_graph_text(text, name), QString(), parent);
+}
+
+// DOT or GraphML text, under its own type or as plain text.
+bool Navigator::paste(QWidget* parent) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QByteArray text;
+    if (data) {
+        for (const char* type : {"text/vnd.graphviz", "application/graphml+xml", "text/plain"})
+            if (data->hasFormat(type)) {
+                text = data->data(type);
+                break;
+            }
+    }
+    return open_text(text, QStringLiteral("texte collé"), parent);
+}
+
+bool Navigator::reopen_last_session(QWidget* parent) {
+    if (last_session_.isEmpty()) {
+        boxes_.show(box_parent(parent), Message{"Aucun graphe n'a été gardé par une séance précédente.",
+                                                "Reprendre le dernier graphe", Icon::Warning, Buttons::Ok});
+        return false;
+    }
+    return open_text(last_session_, shown_name(session_file()), parent);
+}
+
+bool Navigator::open_result(const FileResult& result, const QString& path, QWidget* parent) {
+    if (!result.document) {
+        boxes_.show(box_parent(parent), Message{result.problem, "Ouvrir un graphe", Icon::Stop, Buttons::Ok});
+        return false;
+    }
+    // B-FILE-OPEN: the windows made for the former count go, the menu shows
+    // the new one; shown first, it keeps the run alive (B-WINDOW-ORDER).
+    Form2* menu = menu_ && menu_->isVisible() ? menu_.data() : show_menu();
+    for (QWidget* w : {static_cast<QWidget*>(editor_.data()), static_cast<QWidget*>(analysis_window_.data()),
+                       static_cast<QWidget*>(list_.data()), static_cast<QWidget*>(matrix_.data())})
+        if (w) w->close();
+    put_in_store(*result.document, store_);
+    if (analysis_) *analysis_ = AnalysisState{};
+    value_editor_ = ValueEditorState{};
+    history_.restart();
+    file_path_ = path;
+    menu->lock_count(store_.Nb_Sommets);
+    keep_session();
+    show_file_name();
+    picture_changed();
+    explanation_changed();
+    return true;
+}
+
+bool Navigator::save(QWidget* parent) {
+    if (file_path_.isEmpty()) return save_as(parent);
+    return write_file(file_path_, parent);
+}
+
+bool Navigator::save_as(QWidget* parent) {
+    if (store_.Nb_Sommets < 1) return write_file(QString(), parent);
+    const QString suggested = file_path_.isEmpty() ? QDir::home().filePath(QStringLiteral("graphe.gv")) : file_path_;
+    const QString path = dialogs_->save_path(box_parent(parent), suggested);
+    if (path.isEmpty()) return false;
+    return write_file(QFileInfo(path).absoluteFilePath(), parent);
+}
+
+bool Navigator::write_file(const QString& path, QWidget* parent) {
+    if (store_.Nb_Sommets < 1) {
+        boxes_.show(box_parent(parent),
+                    Message{"Il n'y a pas encore de graphe à enregistrer : le nombre de sommets n'est pas donné.",
+                            "Enregistrer le graphe", Icon::Warning, Buttons::Ok});
+        return false;
+    }
+    // What is typed in the editor's box is part of the graph (B-TYPED-VALUE-KEPT).
+    if (editor_) editor_->commit_typed_value();
+    const QString problem = save_graph_file(path, document_of(store_));
+    if (!problem.isEmpty()) {
+        boxes_.show(box_parent(parent),
+                    Message{problem.toStdString(), "Enregistrer le graphe", Icon::Stop, Buttons::Ok});
+        return false;
+    }
+    file_path_ = path;
+    history_.mark_saved();
+    show_file_name();
+    return true;
+}
+
+void Navigator::keep_session_in(const QString& folder) {
+    session_folder_ = folder;
+    QFile file(session_file());
+    if (file.open(QIODevice::ReadOnly)) last_session_ = file.read(static_cast<qint64>(kMaxFileBytes) + 1);
+}
+
+QString Navigator::session_file() const {
+    return session_folder_.isEmpty() ? QString() : QDir(session_folder_).filePath(QStringLiteral("dernier-graphe.gv"));
+}
+
+// B-SESSION-KEPT: written whole through QSaveFile, so that a run killed at
+// any moment leaves the former graph or the new one.
+void Navigator::keep_session() {
+    if (session_folder_.isEmpty() || store_.Nb_Sommets < 1) return;
+    QDir().mkpath(session_folder_);
+    save_graph_file(session_file(), document_of(store_));
+}
+
+void Navigator::show_file_name() {
+    if (!picture_) return;
+    const QString title = QStringLiteral("Dessin du graphe...");
+    picture_->setWindowTitle(file_path_.isEmpty() ? title : title + QStringLiteral(" - ") + shown_name(file_path_));
 }
 
 void Navigator::picture_changed() {
@@ -198,6 +514,7 @@ ExplanationWindow* Navigator::show_explanation() {
     if (!explanation_) {
         explanation_ = new ExplanationWindow;
         connect(explanation_, &QObject::destroyed, this, &Navigator::picture_changed);
+        add_file_entries(explanation_, false);
         explain();
     }
     explanation_->show();

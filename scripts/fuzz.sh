@@ -9,8 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(fuzz_valeur_texte fuzz_entry fuzz_analysis)
-declare -A max_len=([fuzz_valeur_texte]=128 [fuzz_entry]=512 [fuzz_analysis]=1024)
+targets=(fuzz_valeur_texte fuzz_entry fuzz_analysis fuzz_dot_reader fuzz_graphml_reader)
+declare -A max_len=([fuzz_valeur_texte]=128 [fuzz_entry]=512 [fuzz_analysis]=1024
+                    [fuzz_dot_reader]=4096 [fuzz_graphml_reader]=4096)
 
 compiler=""
 for c in clang++-14 clang++; do

@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 #include "entry/successor_list.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
 #include "windows/toolkit/picture_entry.h"
+#include "windows/toolkit/screen_reader.h"
 
 namespace graphe {
 
@@ -35,6 +37,8 @@ Form1::Form1(GraphStore& store, MessageBoxes& boxes) : QWidget(nullptr), store_(
     Label3 = designed<QLabel>(this, "Label3");
     // Only a button introduces it: named for screen readers.
     Text1->setAccessibleName(qs("Suivant à ajouter"));
+    name_by_caption_words(b_ajout_suiv);
+    name_by_caption_words(b_revenir);
     set_tab_order({Text1, b_n_sv, b_ajout_suiv, b_confirm, b_n_prcd, b_annul, b_revenir});
 
     Text1->setEnabled(false);
@@ -53,13 +57,38 @@ Form1::Form1(GraphStore& store, MessageBoxes& boxes) : QWidget(nullptr), store_(
     Form_Load();
 }
 
-void Form1::Form_Load() { show_view(open_successor_list(store_)); }
+void Form1::Form_Load() {
+    show_view(open_successor_list(store_));
+    say_vertex();
+}
+
+void Form1::show_store() { show_view(Affiche_info(store_, store_.Noeud_Courant)); }
 
 void Form1::show_view(const VertexView& view) {
     Label1->setText(qs(view.Label1));
     fit_caption(Label1);
+    name_by_caption_words(Label1);
     Label2->setText(qs(view.Label2));
     Label3->setText(qs(view.Label3));
+}
+
+namespace {
+
+// "X 1, X 4, " as said: "1, 4".
+QString list_words(const QLabel* list) {
+    QStringList items = list->text().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    for (QString& item : items)
+        if (item.startsWith(QStringLiteral("X "))) item.remove(0, 2);
+    return items.isEmpty() ? qs("aucun") : items.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+// The vertex and its two lists as shown, each list by its frame's caption.
+void Form1::say_vertex() {
+    announce(this, qs("Sommet %1. %2 %3. %4 %5.")
+                       .arg(store_.Noeud_Courant)
+                       .arg(Frame1->title(), list_words(Label2), Frame2->title(), list_words(Label3)));
 }
 
 void Form1::set_adding(bool adding) {
@@ -72,10 +101,12 @@ void Form1::set_adding(bool adding) {
 
 void Form1::b_n_prcd_Click() {
     if (auto view = previous_vertex(store_)) show_view(*view);
+    say_vertex();
 }
 
 void Form1::b_n_sv_Click() {
     if (auto view = next_vertex(store_)) show_view(*view);
+    say_vertex();
 }
 
 void Form1::b_ajout_suiv_Click() {
@@ -95,12 +126,18 @@ void Form1::b_confirm_Click() {
     }
     set_adding(false);
     show_view(*out.view);
+    // Said while the field has the focus: the screen reader then hears the
+    // focus go on, with no second time.
+    say_vertex();
     Text1->clear();
     Text1->setEnabled(false);
     emit storeChanged();
 }
 
-void Form1::b_annul_Click() { set_adding(false); }
+void Form1::b_annul_Click() {
+    set_adding(false);
+    say_vertex();
+}
 
 void Form1::b_revenir_Click() { emit requestMenu(); }
 

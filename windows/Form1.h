@@ -41,6 +41,10 @@ public:
 
     Form1(GraphStore& store, MessageBoxes& boxes);
 
+    // The lists of the current vertex again, after the store changed
+    // elsewhere (an undo); the mode and the field are left as they are.
+    void show_store();
+
 signals:
     void requestMenu();
     // "Dessiner le graphe".
@@ -55,6 +59,8 @@ private:
     void Form_Load();
     // Puts the captions of Affiche_info into the labels.
     void show_view(const VertexView& view);
+    // Tells a screen reader the vertex shown and its two lists.
+    void say_vertex();
     // Browsing: the navigation buttons and "&Ajouter..."; adding: "&Confirmer"
     // and "A&nnuler". b_revenir works in both.
     void set_adding(bool adding);

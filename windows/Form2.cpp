@@ -9,6 +9,7 @@
 #include "model/valeur_texte.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/message_boxes.h"
+#include "windows/toolkit/screen_reader.h"
 
 namespace graphe {
 
@@ -46,6 +47,9 @@ Form2::Form2(GraphStore& store, MessageBoxes& boxes)
 void Form2::lock_count(int count) {
     Text1->setText(qs(integer_text(count)));
     Text1->setEnabled(false);
+    // The field can take the focus no more: the count is said with the
+    // control that has it.
+    announce(this, Label1->text() + QLatin1Char(' ') + Text1->text());
 }
 
 void Form2::apply(const MenuOutcome& outcome) {

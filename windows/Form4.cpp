@@ -9,6 +9,7 @@
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/matrix_grid.h"
 #include "windows/toolkit/picture_entry.h"
+#include "windows/toolkit/screen_reader.h"
 
 namespace graphe {
 namespace {
@@ -31,6 +32,7 @@ Form4::Form4(GraphStore& store) : QWidget(nullptr), store_(store) {
     Matrice = designed<MatrixGrid>(this, "Matrice");
     Matrice->setAccessibleName(qs("Matrice d'adjacence"));
     b_revenir = designed<QPushButton>(this, "b_revenir");
+    name_by_caption_words(b_revenir);
     set_tab_order({Matrice, b_revenir});
 
     connect(Matrice, &MatrixGrid::cellClicked, this, &Form4::Matrice_Click);
@@ -51,11 +53,19 @@ void Form4::Form_Load() {
     Matrice->resize(px(sizes.grid_width), px(sizes.grid_height));
 }
 
+void Form4::show_store() {
+    const int row = Matrice->Row();
+    const int col = Matrice->Col();
+    Matrice->load(store_.Nb_Sommets, adjacency_cells(store_));
+    if (row > 0 && col > 0) Matrice->set_current(row, col);
+}
+
 void Form4::Matrice_Click() {
     const int row = Matrice->Row();
     const int col = Matrice->Col();
     if (auto look = toggle_arc(store_, row, col, utf8(Matrice->cell_text(row, col)))) {
         Matrice->show_cell(row, col, *look);
+        announce(this, arc_words(row, col, Matrice->cell_text(row, col)));
         emit storeChanged();
     }
 }

@@ -26,6 +26,9 @@ public:
 
     explicit Form4(GraphStore& store);
 
+    // The cells again, after the store changed elsewhere (an undo).
+    void show_store();
+
 signals:
     void requestMenu();
     // "Dessiner le graphe".

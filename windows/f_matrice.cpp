@@ -9,6 +9,7 @@
 #include "entry/value_editor.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/matrix_grid.h"
+#include "windows/toolkit/screen_reader.h"
 
 namespace graphe {
 namespace {
@@ -38,6 +39,7 @@ f_matrice::f_matrice(GraphStore& store, ValueEditorState& state) : QWidget(nullp
 
     build_design(this, kDesign);
     b_menu = designed<QPushButton>(this, "b_menu");
+    name_by_caption_words(b_menu);
     b_r_a_z = designed<QPushButton>(this, "b_r_a_z");
     Label1 = designed<QLabel>(this, "Label1");
     Matrice = designed<MatrixGrid>(this, "Matrice");
@@ -73,18 +75,34 @@ void f_matrice::fill_grid() {
     Matrice->load(store_.Nb_Sommets, value_cells(store_));
 }
 
+void f_matrice::show_store() {
+    const int row = Matrice->Row();
+    const int col = Matrice->Col();
+    fill_grid();
+    if (row > 0 && col > 0) Matrice->set_current(row, col);
+    place_text_box();
+}
+
 void f_matrice::Matrice_Click() {
     show_commit(value_grid_click(store_, state_, Matrice->Row(), Matrice->Col(), utf8(Text1->text())));
     box_shown_ = true;
+    // The box is read with the arc it is over.
+    Text1->setAccessibleName(qs("Valeur de l'arc ") + arc(state_.Derniere_Ligne, state_.Derniere_Colonne));
     place_text_box();
 }
+
+QString f_matrice::arc(int row, int col) { return QStringLiteral("%1 vers %2").arg(row).arg(col); }
 
 void f_matrice::commit_typed_value() { show_commit(graphe::commit_typed_value(store_, state_, utf8(Text1->text()))); }
 
 void f_matrice::show_commit(const ValueClick& commit) {
     if (commit.committed) Matrice->show_cell(commit.committed->row, commit.committed->col, commit.committed->look);
     if (commit.empty_box) Text1->clear();
-    if (commit.committed) emit storeChanged();
+    if (!commit.committed) return;
+    const int row = commit.committed->row;
+    const int col = commit.committed->col;
+    announce(this, arc_words(row, col, Matrice->cell_text(row, col)));
+    emit storeChanged();
 }
 
 // However the editor closes, "<---   &Retour       " or the title bar's
@@ -118,12 +136,16 @@ bool f_matrice::grid_key(const QKeyEvent& key) {
     if (!plain(key) || Matrice->Row() == 0) return false;
     if (is_enter(key) || key.key() == Qt::Key_F2) {
         click_current_cell();
+        // The box shows without the focus: said, since nothing else is.
+        if (Text1->isVisible()) announce(this, Text1->accessibleName());
         return true;
     }
     if (starts_a_number(key.text())) {
         click_current_cell();
-        Text1->setText(key.text());
+        // The focus first, so that the screen reader names the box before it
+        // hears the character come in.
         Text1->setFocus(Qt::OtherFocusReason);
+        Text1->setText(key.text());
         return true;
     }
     return false;

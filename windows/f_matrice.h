@@ -41,6 +41,10 @@ public:
     // and when the editor closes. No typed value is dropped.
     void commit_typed_value();
 
+    // The cells again, after the store changed elsewhere (an undo); the box
+    // and what is typed in it stay.
+    void show_store();
+
 signals:
     // A value was stored in Mat_Val, or the values reset.
     void storeChanged();
@@ -66,6 +70,8 @@ private:
     bool box_key(const QKeyEvent& key);
     // Back to the grid, on the box's cell.
     void return_to_grid();
+    // "2 vers 3", the arc of grid row 2, column 3.
+    static QString arc(int row, int col);
 
     GraphStore& store_;
     ValueEditorState& state_;

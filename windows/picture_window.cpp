@@ -15,6 +15,7 @@
 
 #include "analysis/levels.h"
 #include "drawing/picture_painter.h"
+#include "files/graph_document.h"
 #include "model/graph_store.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/picture_entry.h"
@@ -60,6 +61,7 @@ PictureWindow::PictureWindow(HierarchicalLayout* layout) : QWidget(nullptr), mak
 void PictureWindow::draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown) {
     const int layouts_made = maker_.layouts_made();
     maker_.draw(g, levels, shown);
+    dot_ = dot_text(document_of(g));
     // The mouse over a row that shows the same answer again changes nothing.
     if (sized_ && maker_.layouts_made() == layouts_made && shown_ == shown) return;
     shown_ = shown;
@@ -112,7 +114,7 @@ void PictureWindow::keyPressEvent(QKeyEvent* event) {
     // The menu key opens the context menu through the platform; Shift+F10
     // is the other key users know for it.
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        popup_menu(this, {copy_}, mapToGlobal(rect().center()));
+        popup_menu(this, actions(), mapToGlobal(rect().center()));
         return;
     }
     QWidget::keyPressEvent(event);
@@ -120,7 +122,8 @@ void PictureWindow::keyPressEvent(QKeyEvent* event) {
 
 void PictureWindow::contextMenuEvent(QContextMenuEvent* event) {
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center());
-    popup_menu(this, {copy_}, at);
+    // "Copier l'image" first, then what the application adds.
+    popup_menu(this, actions(), at);
 }
 
 QMimeData* PictureWindow::picture_data() {
@@ -146,11 +149,13 @@ QMimeData* PictureWindow::picture_data() {
         paint_picture(painter, picture(), size());
     }
     mime->setData(QStringLiteral("image/svg+xml"), svg);
+    // The graph in words and as DOT, for a text or another graph tool.
+    mime->setText(accessibleDescription());
+    mime->setData(QStringLiteral("text/vnd.graphviz"), QByteArray::fromStdString(dot_));
     return mime;
 }
 
-// The program writes no file: the picture goes to the clipboard only
-// (B-PICTURE-COPY).
+// B-PICTURE-COPY.
 void PictureWindow::copy_picture() { QGuiApplication::clipboard()->setMimeData(picture_data()); }
 
 }  // namespace graphe

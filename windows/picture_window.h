@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <string>
 
 #include "drawing/graph_picture.h"
 #include "drawing/picture_painter.h"
@@ -53,6 +54,7 @@ private:
     QTimer* exact_;  // paints the approximate picture again once the user pauses
     bool sized_ = false;
     QAction* copy_;
+    std::string dot_;  // the graph drawn, as DOT text
 };
 
 }  // namespace graphe

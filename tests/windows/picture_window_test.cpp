@@ -125,7 +125,11 @@ TEST_F(PictureWindowTest, OpenedOneAtATimeFromTheEntryAndAnalysisWindows) {
 
         QMenu* menu = context_menu_on(control<QWidget>(w, c.control));
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(entries(menu), c.entries);
+        // The file entries follow them (file_window_test.cpp).
+        const std::vector<std::string> shown = entries(menu);
+        ASSERT_GE(shown.size(), c.entries.size());
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + static_cast<long>(c.entries.size())),
+                  c.entries);
         menu->actions().front()->trigger();
         menu->close();
         QApplication::processEvents();
@@ -394,7 +398,9 @@ TEST_F(PictureWindowTest, CopiesThePictureAsPngAndSvg) {
              press(Qt::Key_F10, Qt::ShiftModifier);
              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
              ASSERT_NE(menu, nullptr);
-             ASSERT_EQ(entries(menu), std::vector<std::string>{"Copier l'image"});
+             // The image and file entries follow it (file_window_test.cpp).
+             ASSERT_FALSE(entries(menu).empty());
+             ASSERT_EQ(entries(menu).front(), "Copier l'image");
              menu->actions().front()->trigger();
              menu->close();
          }},

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <utility>
 
 #include "analysis/analysis_state.h"
 #include "drawing/graph_picture.h"
@@ -17,6 +19,7 @@
 #include "windows/analysis/value_path_tab.h"
 #include "windows/toolkit/layout.h"
 #include "windows/toolkit/picture_entry.h"
+#include "windows/toolkit/screen_reader.h"
 
 namespace graphe {
 namespace {
@@ -54,6 +57,7 @@ f_analyse::f_analyse(GraphStore& store, AnalysisState& state, MessageBoxes& boxe
     add_tabs();
     for (QLabel* label : findChildren<QLabel*>()) fit_caption(label);
     forward_signals();
+    read_for_screen_readers();
     connect(b_revenir, &QPushButton::clicked, this, &f_analyse::b_revenir_Click);
     connect(add_picture_entry(this), &QAction::triggered, this, &f_analyse::requestPicture);
     Ouvrir_Analyse();
@@ -89,6 +93,110 @@ void f_analyse::forward_signals() {
     connect(SSTab1, &QTabWidget::currentChanged, this, &f_analyse::tabShown);
     connect(path_, &PathTab::boxesTested, this, &f_analyse::pathBoxesTested);
     connect(value_path_, &ValuePathTab::pathsAsked, this, &f_analyse::valuePathsAsked);
+}
+
+namespace {
+
+// "Hamiltonien : Noooo. Eulérien : Ouiii.": each answer with its question.
+QString answers_said(const QWidget* window, std::initializer_list<const char*> answers) {
+    QStringList said;
+    for (const char* name : answers) {
+        const QLabel* answer = designed<QLabel>(window, name);
+        said << answer->accessibleDescription().simplified() + QStringLiteral(" : ") + answer->text();
+    }
+    return said.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+// Rows as said, the empty ones left out; "aucun" when all are.
+QString rows_said(QStringList rows) {
+    rows.removeAll(QString());
+    return rows.isEmpty() ? qs("aucun") : rows.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+}  // namespace
+
+// The tabs by words, the captions drawn with arrows by their words, and
+// each answer said as it shows; the button that brought it keeps it as its
+// description, read again when the focus comes back to it
+// (B-SCREEN-READER-TOLD).
+void f_analyse::read_for_screen_readers() {
+    read_tabs(SSTab1, qs("Analyse du graphe"), {"Propriétés", "Chemin", "Circuits", "Niveaux", "Chemin de valeur"});
+    name_by_caption_words(b_revenir);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->text().contains(QLatin1Char('>'))) name_by_caption_words(label);
+    const auto label = [this](const char* name) { return designed<QLabel>(this, name); };
+    const auto field = [this](const char* name) { return designed<QLineEdit>(this, name); };
+    const auto button = [this](const char* name) { return designed<QPushButton>(this, name); };
+    // A focused answer is read with its question.
+    for (auto [question, answer] : {std::pair{"Label1", "Label2"},
+                                    {"Label3", "Label4"},
+                                    {"Label5", "Label6"},
+                                    {"Label7", "Label8"},
+                                    {"Label18", "Label22"},
+                                    {"Label19", "Label23"},
+                                    {"Label20", "Label24"},
+                                    {"Label21", "Label25"},
+                                    {"Label26", "Label33"}})
+        label(question)->setBuddy(label(answer));
+    reach_answers_by_tab(nullptr, {label("Label2"), label("Label4"), label("Label6"), label("Label8")});
+    reach_answers_by_tab(button("b_test"), {label("Label22"), label("Label23"), label("Label24"), label("Label25")});
+    reach_answers_by_tab(button("b_analyse"), {label("Label33"), label("Label27"), label("Label28"), label("Label29"),
+                                               label("Label30"), label("Label31"), label("Label32")});
+    reach_answers_by_tab(button("b_afficher_niveau"), {field("Text11"), field("Text12"), field("Text13"),
+                                                       field("Text14"), field("Text15"), field("Text16")});
+    reach_answers_by_tab(button("b_maximum"), {field("Text19"), field("Text20"), field("Text21")});
+
+    // The window opens on these answers: its description is read with its
+    // title, while a notification would be lost among the window's
+    // controls coming up.
+    connect(this, &f_analyse::propertiesShown, this, [this] {
+        setAccessibleDescription(answers_said(this, {"Label2", "Label4", "Label6", "Label8"}));
+    });
+    // A circuit's row, reached by Tab, read in words: its caption is drawn
+    // with arrows. The rows change with every analysis, page and levels.
+    connect(this, &f_analyse::answersChanged, this, [this] {
+        for (const char* row : {"Label27", "Label28", "Label29", "Label30", "Label31", "Label32"}) {
+            QLabel* line = designed<QLabel>(this, row);
+            line->setAccessibleName(answer_words(line->text()));
+        }
+    });
+    connect(this, &f_analyse::pathTested, this, [this] {
+        say_answers(designed<QPushButton>(this, "b_test"),
+                    answers_said(this, {"Label22", "Label23", "Label24", "Label25"}));
+    });
+    connect(this, &f_analyse::circuitsListed, this, [this](const QString& count) {
+        QStringList lines;
+        for (const char* row : {"Label27", "Label28", "Label29", "Label30", "Label31", "Label32"})
+            lines << answer_words(designed<QLabel>(this, row)->text());
+        say_answers(designed<QPushButton>(this, "b_analyse"), designed<QLabel>(this, "Label26")->text() +
+                                                                  QLatin1Char(' ') + count + QStringLiteral(". ") +
+                                                                  rows_said(lines));
+    });
+    connect(this, &f_analyse::levelsShown, this, [this] {
+        QStringList levels;
+        const char* titles[] = {"Label35", "Label36", "Label37", "Label38", "Label39", "Label40"};
+        const char* boxes[] = {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16"};
+        for (int k = 0; k < 6; ++k) {
+            const QString level = designed<QLineEdit>(this, boxes[k])->text();
+            if (!level.isEmpty())
+                levels << caption_words(designed<QLabel>(this, titles[k])->text()) + QStringLiteral(" : ") +
+                              answer_words(level);
+        }
+        say_answers(designed<QPushButton>(this, "b_afficher_niveau"), rows_said(levels));
+    });
+    connect(this, &f_analyse::pathsShown, this, [this](const QStringList& paths) {
+        QStringList said;
+        for (int p = 0; p < paths.size(); ++p)
+            if (!paths[p].isEmpty()) said << qs("Chemin %1 : ").arg(p + 1) + answer_words(paths[p]);
+        const QString text = rows_said(said);
+        designed<QPushButton>(this, "b_minimum")->setAccessibleDescription(text);
+        say_answers(designed<QPushButton>(this, "b_maximum"), text);
+    });
+}
+
+void f_analyse::say_answers(QPushButton* button, const QString& text) {
+    button->setAccessibleDescription(text);
+    announce(this, text);
 }
 
 void f_analyse::Ouvrir_Analyse() {

@@ -75,6 +75,10 @@ private:
     void Ouvrir_Analyse();
     void add_tabs();
     void forward_signals();
+    void read_for_screen_readers();
+    // Says the answers and leaves them as the description of the button
+    // that brought them.
+    void say_answers(QPushButton* button, const QString& text);
 
     GraphStore& store_;
     AnalysisState& state_;

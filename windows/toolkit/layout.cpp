@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 
+#include "windows/toolkit/screen_reader.h"
+
 namespace graphe {
 
 QColor window_background() { return QApplication::palette().color(QPalette::Base); }
@@ -118,6 +120,7 @@ QLineEdit* make_text_box(QWidget* parent, const char* name, int left, int top, i
     box->setObjectName(name);
     if (max_length > 0) box->setMaxLength(max_length);
     box->setTextMargins(0, 0, 0, 0);
+    tell_focus_first();
     place(box, left, top, width, height);
     return box;
 }

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include "windows/toolkit/screen_reader.h"
+
 namespace graphe {
 namespace {
 
@@ -90,6 +92,8 @@ QVariant CellTable::data(const QModelIndex& index, int role) const {
             return marked(i, j) ? marked_colour_ : plain_colour_;
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
+        case Qt::AccessibleDescriptionRole:
+            return arc_words(i, j, text(i, j));
         default:
             return {};
     }
@@ -145,6 +149,7 @@ MatrixGrid::MatrixGrid(QWidget* parent) : QTableView(parent), table_(new CellTab
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(qs("Lignes : origine de l'arc. Colonnes : sa fin."));
     // Past the last cell the grid shows its own background.
     QPalette p = palette();
     p.setColor(QPalette::Base, p.color(QPalette::Dark));
