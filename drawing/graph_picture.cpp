@@ -533,10 +533,13 @@ void add_witness(GraphPicture& picture, const GraphStore& g, const std::vector<P
     const int n = vertex_count(g);
     const std::size_t graph_arcs =
         std::count_if(picture.arcs.begin(), picture.arcs.end(), [](const ArcStroke& a) { return a.legend_entry < 0; });
+    std::size_t with_arcs = 0;
     for (const WitnessMark& m : w.marks) {
         const int entry = static_cast<int>(picture.legend.size());
         Swatch swatch = Swatch::Line;
-        Rgb colour = kWitnessColour;
+        const Rgb arc_colour = kWitnessArcColours[with_arcs % kWitnessArcColours.size()];
+        if (!m.arcs.empty()) ++with_arcs;
+        Rgb colour = arc_colour;
         if (m.kind == WitnessMarkKind::MissingArc) swatch = Swatch::DashedLine;
         if (m.kind == WitnessMarkKind::Vertices) {
             swatch = Swatch::Disc;
@@ -561,7 +564,7 @@ void add_witness(GraphPicture& picture, const GraphStore& g, const std::vector<P
                 const Shape s = choose_shape(with_arc, centres, a.from, a.to);
                 stroke = {a.from, a.to, s.curve, s.head, {}, 0, -1, true};
             }
-            stroke.colour = kWitnessColour;
+            stroke.colour = arc_colour;
             stroke.width = kHighlightWidth / 2 + kArcWidth;
             stroke.dashed = m.kind == WitnessMarkKind::MissingArc || base >= graph_arcs;
             stroke.legend_entry = entry;

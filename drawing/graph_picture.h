@@ -68,9 +68,11 @@ inline constexpr Rgb kInk{0, 0, 64};  // vertex outlines and every text
 // tell apart, and none of them near the arc blue.
 inline constexpr Rgb kCircuitColour{213, 94, 0};
 inline constexpr std::array<Rgb, kShownPaths> kPathColours{{{0, 158, 115}, {230, 159, 0}, {204, 121, 167}}};
-// The facts of the explanation shown: arcs in a dark blue, vertices shaded in
-// a light one, components each in a pale colour of its own.
+// The facts of the explanation shown: arcs in dark blue (then purple and grey for the next facts with arcs), vertices
+// shaded in a light one, components each in a pale colour of its own.
 inline constexpr Rgb kWitnessColour{0, 114, 178};
+// The arcs of a second or third fact, so that each reads apart in the legend.
+inline constexpr std::array<Rgb, 3> kWitnessArcColours{{kWitnessColour, {120, 40, 140}, {90, 90, 90}}};
 inline constexpr Rgb kWitnessShade{170, 210, 240};
 inline constexpr std::array<Rgb, 6> kComponentShades{
     {{255, 230, 150}, {190, 235, 200}, {250, 200, 225}, {200, 215, 250}, {230, 210, 250}, {215, 215, 215}}};

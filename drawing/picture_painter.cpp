@@ -171,7 +171,12 @@ PictureFrame frame_of(const GraphPicture& picture, const QSize& size) {
 QSize natural_size(const GraphPicture& picture) {
     const PictureFrame frame = frame_of(picture, QSize());
     const Box& b = picture.bounds;
-    return {static_cast<int>(b.width()) + 20,
+    // Wide enough for the longest legend line, which starts at 42.
+    const QFontMetricsF metrics(legend_font());
+    double legend_width = 0;
+    for (const LegendEntry& e : picture.legend)
+        legend_width = std::max(legend_width, 42 + metrics.horizontalAdvance(QString::fromStdString(e.text)) + 10);
+    return {std::max(static_cast<int>(b.width()) + 20, static_cast<int>(std::ceil(legend_width))),
             static_cast<int>(b.height()) + 20 + static_cast<int>(std::ceil(frame.legend_height))};
 }
 

@@ -120,6 +120,8 @@ TEST(PictureWitness, DrawsEachMarkWithItsLegendLine) {
     EXPECT_EQ(swatches, (std::vector<Swatch>{Swatch::DashedLine, Swatch::DashedLine, Swatch::Disc, Swatch::Disc,
                                              Swatch::DashedLine}));
     EXPECT_EQ(p.legend[0].text, "Non symétrique : 1 → 2 sans 2 → 1");
+    EXPECT_NE(p.legend[0].colour, p.legend[1].colour) << "each fact with arcs reads apart";
+    EXPECT_NE(p.legend[1].colour, p.legend[4].colour);
 
     // The missing reverse arc: dashed, bent away from the arc it lacks, its tip on vertex 1.
     const auto missing =
