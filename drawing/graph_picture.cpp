@@ -534,6 +534,11 @@ void add_witness(GraphPicture& picture, const GraphStore& g, const std::vector<P
     const std::size_t graph_arcs =
         std::count_if(picture.arcs.begin(), picture.arcs.end(), [](const ArcStroke& a) { return a.legend_entry < 0; });
     std::size_t with_arcs = 0;
+    // Facts on one arc are stacked, the first widest, and a vertex named
+    // shows round its component's shade: each stays in sight.
+    std::unordered_map<int, int> uses;
+    for (const WitnessMark& m : w.marks)
+        for (const Arc& a : m.arcs) ++uses[a.from * kTableSize + a.to];
     for (const WitnessMark& m : w.marks) {
         const int entry = static_cast<int>(picture.legend.size());
         Swatch swatch = Swatch::Line;
@@ -565,7 +570,7 @@ void add_witness(GraphPicture& picture, const GraphStore& g, const std::vector<P
                 stroke = {a.from, a.to, s.curve, s.head, {}, 0, -1, true};
             }
             stroke.colour = arc_colour;
-            stroke.width = kHighlightWidth / 2 + kArcWidth;
+            stroke.width = kHighlightWidth / 2 + kArcWidth + 3 * --uses[a.from * kTableSize + a.to];
             stroke.dashed = m.kind == WitnessMarkKind::MissingArc || base >= graph_arcs;
             stroke.legend_entry = entry;
             picture.arcs.push_back(stroke);
@@ -576,7 +581,8 @@ void add_witness(GraphPicture& picture, const GraphStore& g, const std::vector<P
                 if (v < 1 || v > n) continue;
                 const Rgb shade = m.kind == WitnessMarkKind::Components ? kComponentShades[k % kComponentShades.size()]
                                                                         : kWitnessShade;
-                picture.shades.push_back({v, entry, centres[v - 1], shade});
+                const double radius = m.kind == WitnessMarkKind::Vertices ? kShadeRadius + 6 : kShadeRadius;
+                picture.shades.push_back({v, entry, centres[v - 1], shade, radius});
                 drawn = true;
             }
         if (drawn) picture.legend.push_back({m.legend, colour, swatch});
@@ -606,7 +612,7 @@ Box bounds_of(const GraphPicture& p) {
         for (Point q : {a.head.tip, a.head.left, a.head.right}) include(box, q, a.width / 2);
     }
     for (const Ring& r : p.rings) include(box, r.centre, r.radius + kRingWidth / 2);
-    for (const Shade& s : p.shades) include(box, s.centre, kShadeRadius);
+    for (const Shade& s : p.shades) include(box, s.centre, s.radius);
     for (const Caption& c : p.values) include_text(box, c, kValueHeight);
     for (const Caption& c : p.titles) include_text(box, c, kValueHeight);
     if (box.left > box.right) box = {0, 0, 0, 0};

@@ -126,6 +126,7 @@ struct Shade {
     int legend_entry = 0;
     Point centre;
     Rgb colour;
+    double radius = kShadeRadius;
 };
 
 enum class Swatch { Line, DashedLine, Disc };

@@ -117,7 +117,7 @@ void paint_vertices(QPainter& painter, const GraphPicture& picture) {
     painter.setPen(Qt::NoPen);
     for (const Shade& s : picture.shades) {
         painter.setBrush(colour(s.colour));
-        painter.drawEllipse(at(s.centre), kShadeRadius, kShadeRadius);
+        painter.drawEllipse(at(s.centre), s.radius, s.radius);
     }
     painter.setPen(QPen(colour(kInk), 1.5));
     painter.setBrush(colour(kVertexFill));

@@ -140,6 +140,14 @@ TEST(PictureWitness, DrawsEachMarkWithItsLegendLine) {
     EXPECT_EQ(shaded, (std::vector<std::pair<int, int>>{{2, 1}, {3, 1}, {3, 2}, {3, 3}, {3, 4}}));
     EXPECT_EQ(p.shades[1].colour, p.shades[2].colour) << "one component, one colour";
     EXPECT_NE(p.shades[1].colour, p.shades[4].colour);
+    EXPECT_GT(p.shades[0].radius, p.shades[1].radius) << "the vertex named round its component's shade";
+    // Two facts on 1 -> 4, the first widest.
+    std::vector<std::pair<int, double>> on_1_4;
+    for (const ArcStroke& a : p.arcs)
+        if (a.legend_entry >= 0 && a.from == 1 && a.to == 4) on_1_4.emplace_back(a.legend_entry, a.width);
+    ASSERT_EQ(on_1_4.size(), 2u);
+    EXPECT_EQ(on_1_4[0].first, 1);
+    EXPECT_GT(on_1_4[0].second, on_1_4[1].second);
     for (const Shade& s : p.shades) EXPECT_EQ(s.centre, p.vertices[static_cast<std::size_t>(s.vertex - 1)].centre);
     for (const Shade& s : p.shades) EXPECT_TRUE(p.bounds.contains({s.centre.x - kShadeRadius, s.centre.y}));
     EXPECT_NE(p.description.find("Non fortement connexe : aucun chemin de 4 à 1."), std::string::npos);
