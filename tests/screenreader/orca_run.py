@@ -75,7 +75,7 @@ class Orca:
         end = time.monotonic() + GUARD
         while True:
             if self.process.poll() is not None:
-                raise Failure(f"{what}: Orca ended")
+                raise Failure(f"{what}: Orca ended (exit {self.process.returncode})")
             self.read()
             said = self.heard[since:]
             missing = [w for w in wanted if not any(w in u for u in said)]
