@@ -36,8 +36,16 @@ def line_buffered(file, mode="r", *args, **kwargs):
         return plain_open(file, mode, 1, **kwargs)
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered
-sys.argv = ["orca", "--replace", "--debug-file=" + log]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+# This Orca has a display and a D-Bus session of its own: it must neither
+# kill nor make way for another Orca of the same user (another run, or the
+# user's own), which Orca finds by the process name "orca". So it keeps the
+# name python3 and looks for no other.
+import types
+sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda name: None)
+launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+sys.argv = ["orca", "--debug-file=" + log]
+sys.exit(launcher["main"]())
 """
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{[^{}]*\})?\s*$")
