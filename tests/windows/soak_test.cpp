@@ -323,6 +323,10 @@ protected:
         nav.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         nav = std::make_unique<Navigator>(boxes, progress);
+        // Undo and redo fill the editor's grid again.
+        QObject::connect(&nav->history(), &StoreHistory::restored, nav.get(), [this] {
+            if (editor) fill_editor_cells();
+        });
         accepted_count = 0;
         left_menu = false;
         controls.clear();
@@ -693,50 +697,93 @@ protected:
             check(grid->Row(), grid->Col());
     }
 
-    // f_matrice: a cell reads as the value of its arc (a typed text stays as
-    // typed: "03" for 3). Values that Form4 writes while the editor is open
-    // are not shown there until a reset or the next opening.
+    // f_matrice: each cell shows the look the core gave it when the grid was
+    // last filled (the opening, "Remise à &Zero", an undo or a redo), or the
+    // look the core gives the text last committed into it since. Values that
+    // Form4 writes while the editor is open do not show there.
+    void follow_value_editor(f_matrice* w) {
+        editor = w;
+        fill_editor_cells();
+        typed_for = cleared_from = committed = std::nullopt;
+        // The reset emits storeChanged too, before this: that was no commit.
+        QObject::connect(button(w, "b_r_a_z"), &QAbstractButton::clicked, w, [this] {
+            committed = std::nullopt;
+            fill_editor_cells();
+        });
+        // What Text1 holds and the cell it is typed for. A commit empties it
+        // right before it says it changed the store.
+        QObject::connect(field(w, "Text1"), &QLineEdit::textChanged, w, [this](const QString& text) {
+            cleared_from = text.isEmpty() ? typed_for : std::nullopt;
+            typed_for =
+                text.isEmpty() ? std::nullopt : std::optional(TypedValue{utf8(text), nav->value_editor_state()});
+        });
+        QObject::connect(w, &f_matrice::storeChanged, w, [this] {
+            committed = cleared_from;
+            cleared_from = std::nullopt;
+        });
+    }
+
+    void fill_editor_cells() {
+        editor_cells.clear();
+        for (const CellLook& look : value_cells(nav->store())) editor_cells.push_back(look.text);
+        editor_filled = true;
+    }
+
+    // The editor stored a value: the core commits the same text into a copy
+    // of the store.
+    void expect_commit(Findings& why) {
+        if (!committed) return;
+        const TypedValue typed = *committed;
+        committed = std::nullopt;
+        GraphStore copy = nav->store();
+        const ValueClick commit = commit_typed_value(copy, typed.state, typed.text);
+        if (!commit.committed) {
+            why.add() << "f_matrice stored '" << typed.text << "' where the core stores nothing";
+            return;
+        }
+        const auto [i, j] = std::pair{commit.committed->row, commit.committed->col};
+        const std::size_t n = static_cast<std::size_t>(nav->store().Nb_Sommets);
+        const std::size_t at = static_cast<std::size_t>(i - 1) * n + static_cast<std::size_t>(j - 1);
+        if (at < editor_cells.size()) editor_cells[at] = commit.committed->look.text;
+        editor_changed.insert({i, j});
+        if (copy.Mat_Val[i][j] != nav->store().Mat_Val[i][j])
+            why.add() << "'" << typed.text << "' committed into (" << i << ", " << j << ") stored Mat_Val "
+                      << nav->store().Mat_Val[i][j] << " where the core stores " << copy.Mat_Val[i][j];
+    }
+
     void check_value_editor(f_matrice* w, Findings& why) {
         const GraphStore& g = nav->store();
         const MatrixGrid* grid = grid_of(w);
         const int n = grid->Rows() - 1;
-        const bool reset =
-            std::any_of(clicks.begin(), clicks.end(), [](const Click& c) { return c.name == "b_r_a_z"; });
-        const bool whole = w != editor || reset;
-        if (w != editor) {
-            editor = w;
-            QObject::connect(button(w, "b_r_a_z"), &QAbstractButton::clicked, w,
-                             [this] { clicks.push_back(Click{"b_r_a_z"}); });
-        }
-        if (whole) stale_values.clear();
-        const bool by_form4 = qobject_cast<Form4*>(event_window.data()) != nullptr;
-        const auto check = [&](int i, int j) {
-            if (stale_values.count({i, j})) return;
-            const QString text = grid->cell_text(i, j);
-            if (round_half_even(Valeur_Texte(utf8(text))) != g.Mat_Val[i][j])
-                why.add() << "f_matrice shows '" << utf8(text) << "' in cell (" << i << ", " << j << ") for Mat_Val "
-                          << g.Mat_Val[i][j];
-        };
-        if (whole) {
-            const std::vector<CellLook> cells = value_cells(g);
-            for (int i = 1; i <= n; ++i)
-                for (int j = 1; j <= n; ++j)
-                    if (grid->cell_text(i, j) != qs(cells[static_cast<std::size_t>((i - 1) * n + (j - 1))].text))
-                        why.add() << "f_matrice shows '" << utf8(grid->cell_text(i, j)) << "' in cell (" << i << ", "
-                                  << j << ") where the core gives '"
-                                  << cells[static_cast<std::size_t>((i - 1) * n + (j - 1))].text << "'";
+        if (w != editor) follow_value_editor(w);
+        expect_commit(why);
+        if (n != g.Nb_Sommets || editor_cells.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(n)) {
+            why.add() << "f_matrice has " << n << " rows for " << g.Nb_Sommets << " vertices";
             return;
         }
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (g.Mat_Val[i][j] != before_store.Mat_Val[i][j]) {
-                    if (by_form4)
-                        stale_values.insert({i, j});
-                    else
-                        check(i, j);
-                }
-        const ValueEditorState& last = nav->value_editor_state();
-        if (last.Derniere_Ligne >= 1 && last.Derniere_Colonne >= 1) check(last.Derniere_Ligne, last.Derniere_Colonne);
+        const auto check = [&](int i, int j) {
+            const std::string& text = editor_cells[static_cast<std::size_t>((i - 1) * n + (j - 1))];
+            if (grid->cell_text(i, j) != qs(text))
+                why.add() << "f_matrice shows '" << utf8(grid->cell_text(i, j)) << "' in cell (" << i << ", " << j
+                          << ") where the core gives '" << text << "' (Mat_Val " << g.Mat_Val[i][j] << ")";
+        };
+        // Every cell after a filling, then those the event may have changed.
+        if (editor_filled) {
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j) check(i, j);
+        } else {
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j)
+                    if (g.Mat_Val[i][j] != before_store.Mat_Val[i][j]) editor_changed.insert({i, j});
+            const ValueEditorState& last = nav->value_editor_state();
+            if (last.Derniere_Ligne >= 1 && last.Derniere_Colonne >= 1 && last.Derniere_Ligne <= n &&
+                last.Derniere_Colonne <= n)
+                editor_changed.insert({last.Derniere_Ligne, last.Derniere_Colonne});
+            for (const auto& [i, j] : editor_changed)
+                if (i >= 1 && j >= 1 && i <= n && j <= n) check(i, j);
+        }
+        editor_filled = false;
+        editor_changed.clear();
     }
 
     void check_form1(Form1* w, Findings& why) {
@@ -797,7 +844,16 @@ protected:
     std::unique_ptr<LevelState> own_levels = std::make_unique<LevelState>();
     QPointer<QWidget> form4;
     QPointer<QWidget> editor;
-    std::set<std::pair<int, int>> stale_values;
+    // What each cell of the editor must show, row by row; whether the grid
+    // was filled and which cells were committed since the last check.
+    std::vector<std::string> editor_cells;
+    bool editor_filled = false;
+    std::set<std::pair<int, int>> editor_changed;
+    struct TypedValue {
+        std::string text;
+        ValueEditorState state;
+    };
+    std::optional<TypedValue> typed_for, cleared_from, committed;
     std::map<std::string, long> answers_checked;  // by button
 };
 
