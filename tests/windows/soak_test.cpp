@@ -103,6 +103,7 @@ public:
             const Answer answers[] = {Answer::Yes, Answer::No, Answer::Cancel, Answer::No};
             a = answers[answers_ & 3u];
             answers_ >>= 2;
+            unsaved_yes = unsaved_yes || a == Answer::Yes;
         }
         if (message.buttons == Buttons::YesNo) yes_no.emplace_back(message.prompt, a == Answer::Yes);
         said.push_back("box '" + message.prompt + "' answered " +
@@ -115,6 +116,7 @@ public:
     void next_event(const Draws& d) {
         answers_ = d.answers;
         yes_no.clear();
+        unsaved_yes = false;
     }
     // Whether the question of this event was answered Yes; nothing when it
     // was not asked.
@@ -125,6 +127,8 @@ public:
     }
 
     long shown = 0;
+    // The question on unsaved changes was answered Yes in this event.
+    bool unsaved_yes = false;
     // The boxes of the event going on.
     std::vector<std::string> said;
 
@@ -166,20 +170,22 @@ private:
 
 // The file dialogs, answered with paths in the soak's folder: files the
 // program saved there (GraphML or DOT by their names), garbage, a missing
-// file, a folder that does not exist, or cancelled.
+// file, a folder that does not exist, or cancelled. Nothing is saved over
+// the garbage.
 class RandomDialogs final : public FileDialogs {
 public:
     static constexpr const char* kSaved[] = {"graphe.gv", "graphe.graphml", "exercice.dot", "sans-extension"};
     static constexpr const char* kOthers[] = {"illisible.gv", "illisible.graphml", "absent.gv", "absent/graphe.gv"};
+    static constexpr const char* kNoFolder[] = {"absent/graphe.gv"};
 
     explicit RandomDialogs(const QString& folder) : folder_(folder) {}
     QString open_path(QWidget*) override {
-        const QString p = next("open");
+        const QString p = next("open", kOthers);
         // What the core reads there now, before the program does.
         if (!p.isEmpty()) offered = open_graph_file(p);
         return p;
     }
-    QString save_path(QWidget*, const QString&) override { return next("save"); }
+    QString save_path(QWidget*, const QString&) override { return next("save", kNoFolder); }
     QString picture_path(QWidget*, const QString&) override { return next_cancelled("picture"); }
     bool choose_printer(QWidget*, QPrinter&) override { return !next_cancelled("printer").isEmpty(); }
     void next_event(const Draws& d) {
@@ -192,14 +198,17 @@ public:
     std::vector<std::string> said;
 
 private:
-    QString next(const char* dialog) {
+    // A file saved twice as often as each other answer, a cancel for the
+    // rest of 16.
+    template <std::size_t N>
+    QString next(const char* dialog, const char* const (&others)[N]) {
         const std::uint32_t k = files_ & 15u;
         files_ >>= 4;
         QString p;
         if (k < std::size(kSaved) * 2)
             p = QDir(folder_).filePath(kSaved[k % std::size(kSaved)]);
-        else if (k < std::size(kSaved) * 2 + std::size(kOthers))
-            p = QDir(folder_).filePath(kOthers[k - std::size(kSaved) * 2]);
+        else if (k < std::size(kSaved) * 2 + N)
+            p = QDir(folder_).filePath(others[k - std::size(kSaved) * 2]);
         said.push_back(std::string(dialog) + " dialog answered " +
                        (p.isEmpty() ? std::string("Cancel") : QDir(folder_).relativeFilePath(p).toStdString()));
         return p;
@@ -529,6 +538,7 @@ protected:
         log("key " + key.name + " to " + name_of(focus));
         // "Reprendre le dernier graphe", of the menu alone.
         if (key.name == "Ctrl+R" && qobject_cast<Form2*>(window)) reopen_asked = true;
+        if (key.name == "Ctrl+S" || key.name == "Ctrl+Shift+S") save_asked = true;
         QTest::keyClick(focus, key.key, key.modifiers);
     }
 
@@ -536,6 +546,7 @@ protected:
     std::string unsound() {
         Findings why;
         expect_open(why);
+        expect_saved(why);
         const GraphStore& g = nav->store();
         const int n = g.Nb_Sommets;
         for (QWidget* w : open_windows())
@@ -596,6 +607,22 @@ protected:
         own_levels = std::make_unique<LevelState>();
     }
 
+    // After a save (asked for, or Yes to the question on unsaved changes),
+    // a graph not changed since is what its file holds, as the core reads it.
+    void expect_saved(Findings& why) {
+        if (!save_asked && !boxes.unsaved_yes) return;
+        if (nav->history().modified() || nav->file_path().isEmpty()) return;
+        ++saves_checked;
+        const FileResult read = open_graph_file(nav->file_path());
+        const GraphDocument held = document_of(nav->store());
+        if (!read.document)
+            why.add() << "the graph saved in " << utf8(nav->file_path()) << " is refused: " << read.problem;
+        else if (!(*read.document == held))
+            why.add() << utf8(nav->file_path()) << " holds " << read.document->count << " vertices, "
+                      << read.document->arcs.size() << " arcs, where the graph has " << held.count << " vertices, "
+                      << held.arcs.size() << " arcs";
+    }
+
     // Each window keeps the controls it opened with for as long as it is open.
     void check_controls(Findings& why) {
         std::erase_if(controls, [](const auto& entry) { return !entry.first; });
@@ -627,6 +654,7 @@ protected:
     void before_event(QWidget* window) {
         before_store = nav->store();
         reopen_asked = false;
+        save_asked = false;
         event_window = window;
         clicks.clear();
     }
@@ -966,8 +994,10 @@ protected:
     RandomDialogs dialogs{folder.path()};
     std::optional<FileResult> session;
     bool reopen_asked = false;
+    bool save_asked = false;
     long opened_graphs = 0;
     long restores = 0;  // undone or redone
+    long saves_checked = 0;
     std::unique_ptr<Navigator> nav;
     // The count of the run once a menu button took it (0 before), and
     // whether a window other than the menu has opened.
@@ -1081,7 +1111,7 @@ TEST_F(Soak, RandomEventsKeepTheStoreSoundAndNoBoxOpen) {
     }
     std::cout << "soak: " << runs << " runs, " << boxes.shown << " message boxes, " << progress.followed
               << " searches followed, " << restores << " changes undone or redone, " << opened_graphs
-              << " graphs opened\n";
+              << " graphs opened, " << saves_checked << " saved files read back\n";
     std::cout << "soak: answers checked against the core after";
     for (const auto& [name, times] : answers_checked) std::cout << " " << name << " " << times;
     std::cout << std::endl;
