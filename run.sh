@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program (no tests), and starts it.
+# Installs what is missing, builds the program (no tests, preset release), and
+# starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh run
-exec build/graphe
+exec build-release/graphe "$@"

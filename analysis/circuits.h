@@ -9,56 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/circuits/tables.h"
 #include "analysis/paging.h"
 #include "model/graph_store.h"
 
 namespace graphe {
-
-// A path record: [0] = number of vertices, [1..] = the vertices in order.
-// Elements past the count are never read.
-using PathRecord = std::array<Int16, kTableSize>;
-// Records per (vertex, number), both 0..100.
-using RecordTable = std::array<std::array<PathRecord, kTableSize>, kTableSize>;
-using RecordCounts = std::array<Int16, kTableSize>;
-
-// Records a vertex can hold in Res_Temp and Tab_Circuits (numbers 1..100).
-inline constexpr int kCircuitCapacity = 100;
-
-// Where the search records equal circuits, so that telling a new circuit from
-// a stored one costs a hash look-up instead of a scan of the vertex's list.
-// Entries of an older analysis are told apart by their generation, so the
-// index is never cleared.
-struct CircuitIndex {
-    static constexpr int kBits = 15;  // 32768 slots for at most 101 x 100 records
-    struct Slot {
-        std::uint64_t hash_key = 0;
-        std::uint32_t generation = 0;
-        Int16 vertex = 0;
-        Int16 number = 0;
-    };
-    std::array<Slot, 1 << kBits> entries{};
-    std::uint32_t generation = 0;
-};
-
-// The working tables of one circuit analysis, as the window state holds them,
-// plus what the fast search keeps beside them (successor lists, the path's
-// vertex positions and prefix hashes, the index).
-struct CircuitTables {
-    RecordTable Tab_Chemins{};
-    PathRecord ch_tmp{};  // the last circuit stored
-    RecordTable Res_Temp{};
-    RecordCounts Nb_Res_Temp{};
-    RecordTable Tab_Circuits{};
-    RecordCounts Nb_Tab_Circuits{};
-
-    std::array<std::array<std::uint8_t, kTableSize>, kTableSize> arc{};
-    std::array<std::array<Int16, kTableSize>, kTableSize> successors{};
-    RecordCounts successor_counts{};
-    std::array<std::uint8_t, kTableSize> position{};  // of each vertex on the path, 0 if off it
-    std::array<std::uint64_t, kTableSize + 1> prefix_hash{};
-    CircuitIndex index;
-    PathRecord spare_record{};
-};
 
 // Shared between a search running on a worker thread and the thread that
 // watches it.
@@ -66,6 +21,18 @@ struct SearchControl {
     std::atomic<bool> cancel{false};
     std::atomic<int> start_vertex{0};     // the start vertex being searched
     std::atomic<std::uint64_t> calls{0};  // Sortir_Chemin calls made, updated now and then
+};
+
+// While one lives, the search walks every branch its pruning would leave
+// out, as long as the plain search takes: a test or a benchmark of the
+// cancel needs a search that lasts, and no graph of 99 vertices is slow
+// enough for one otherwise. The answer is the same.
+class UnprunedCircuitSearch {
+public:
+    UnprunedCircuitSearch();
+    ~UnprunedCircuitSearch();
+    UnprunedCircuitSearch(const UnprunedCircuitSearch&) = delete;
+    UnprunedCircuitSearch& operator=(const UnprunedCircuitSearch&) = delete;
 };
 
 // What one analysis found, before it becomes the window state.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "analysis/vertex_list.h"
 #include "model/valeur_texte.h"
 
 namespace graphe {
@@ -148,26 +149,10 @@ std::string path_text(const std::vector<int>& path) {
 }
 
 std::vector<int> path_vertices(std::string_view text) {
-    std::vector<int> path;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        int v = 0;
-        int digits = 0;
-        // Four digits at most: a longer number is no vertex, and could overflow.
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && digits < 4) {
-            v = v * 10 + (text[at] - '0');
-            ++at;
-            ++digits;
-        }
-        if (digits == 0 || path.size() == kTableBound) return {};
-        path.push_back(v);
-        if (text.substr(at) == " ") break;
-        if (text.substr(at, 7) != "  ---> ") return {};
-        at += 7;
-    }
+    const std::vector<int> path = read_vertex_list(text, "  ---> ", " ");
     // Written back, the text must come out the same: no leading zero, the
     // one blank at the end.
-    if (path_text(path) != text) return {};
+    if (path.empty() || path_text(path) != text) return {};
     return path;
 }
 

@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
     // Desktops match the running windows to the menu entry and its icon by it.
     QGuiApplication::setDesktopFileName(GRAPHE_APP_ID);
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    // The sizes of packaging/icons/sizes.txt, given by the build.
+    for (int size : {GRAPHE_ICON_SIZES})
         icon.addFile(QString(":/icons/hicolor/%1x%1/apps/" GRAPHE_APP_ID ".png").arg(size));
     QApplication::setWindowIcon(icon);
     // The run ends when its last window closes; the windows show their

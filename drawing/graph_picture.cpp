@@ -218,7 +218,7 @@ Shape choose_shape(const GraphStore& g, const std::vector<Point>& centres, int a
     static constexpr double kSingleBends[] = {0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6};
     const bool pair = has_arc(g, b, a);
     const double* bends = pair ? kPairBends : kSingleBends;
-    const int count = pair ? std::size(kPairBends) : std::size(kSingleBends);
+    const int count = static_cast<int>(pair ? std::size(kPairBends) : std::size(kSingleBends));
     Shape best;
     double best_margin = -1e300;
     for (int k = 0; k < count; ++k) {

@@ -21,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,34 +148,18 @@ Input decode(Bytes& in) {
 
 // ---- Reachability
 
-using Reach = std::vector<std::vector<bool>>;  // testing::transitive_closure
-
-bool has_circuit(const GraphStore& g, const Reach& r) {
-    for (int v = 1; v <= g.Nb_Sommets; ++v)
-        if (r[v][v]) return true;
-    return false;
-}
+using testing::has_circuit;
+using testing::Reach;
 
 // ---- Properties (first tab)
 
 void check_properties(const GraphStore& g, const Reach& r, PropertiesWork& w) {
-    const int n = g.Nb_Sommets;
-    bool symmetric = true, antisymmetric = true, strong = true, complete = true;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) {
-            const int a = g.Mat_Adj[i][j], b = g.Mat_Adj[j][i];
-            symmetric = symmetric && a == b;
-            if (i == j) continue;
-            antisymmetric = antisymmetric && a + b == 1;
-            strong = strong && r[i][j];
-            complete = complete && a + b >= 1;
-        }
     const PropertyAnswers answers = Proprietes_Graphe(g, w);
-    const auto answer = [](bool yes) { return std::string(yes ? "Ouiii" : "Noooo"); };
-    CHECK(answers[0] == answer(symmetric), "symmetric: every pair of vertices joined both ways or neither");
-    CHECK(answers[1] == answer(antisymmetric), "antisymmetric: exactly one way between any two distinct vertices");
-    CHECK(answers[2] == answer(strong), "strongly connected: every vertex reaches every other");
-    CHECK(answers[3] == answer(complete), "complete: at least one way between any two distinct vertices");
+    const PropertyAnswers expected = testing::property_answers(g, r);
+    CHECK(answers[0] == expected[0], "symmetric: every pair of vertices joined both ways or neither");
+    CHECK(answers[1] == expected[1], "antisymmetric: exactly one way between any two distinct vertices");
+    CHECK(answers[2] == expected[2], "strongly connected: every vertex reaches every other");
+    CHECK(answers[3] == expected[3], "complete: at least one way between any two distinct vertices");
 }
 
 // ---- Path test (second tab)
@@ -202,30 +185,12 @@ void check_path_test(const GraphStore& g, const PathBoxes& boxes) {
         if (v == 0) break;
         path.push_back(v);
     }
-    const auto vertex = [n](long long v) { return v >= 1 && v <= n; };
-    const auto arc = [&](long long i, long long j) { return vertex(i) && vertex(j) && g.Mat_Adj[i][j] == 1; };
-    const int len = static_cast<int>(path.size());
-    bool walk = true, in_graph = true, distinct = true, covers = true, each_once = true, each_at_least_once = true;
-    for (int k = 0; k + 1 < len; ++k) walk = walk && arc(path[k], path[k + 1]);
-    for (long long p : path) in_graph = in_graph && vertex(p);
-    for (int a = 0; a < len; ++a)
-        for (int b = a + 1; b < len; ++b) distinct = distinct && path[a] != path[b];
-    for (int v = 1; v <= n; ++v) covers = covers && std::count(path.begin(), path.end(), v) > 0;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) {
-            if (!arc(i, j)) continue;
-            int uses = 0;
-            for (int k = 0; k + 1 < len; ++k) uses += path[k] == i && path[k + 1] == j;
-            each_once = each_once && uses == 1;
-            each_at_least_once = each_at_least_once && uses >= 1;
-        }
     const PathAnswers answers = test_path(g, boxes);
-    const auto answer = [](bool yes) { return std::string(yes ? "Ouiii" : "Noooo"); };
-    CHECK(answers[0] == answer(len == n && in_graph && walk && distinct),
-          "Hamiltonian: the N vertices of the graph, once each, joined by arcs");
-    CHECK(answers[1] == answer(len >= n && walk && covers), "pre-Hamiltonian: a walk through every vertex");
-    CHECK(answers[2] == answer(len >= 1 && walk && each_once), "Eulerian: a walk using every arc exactly once");
-    CHECK(answers[3] == answer(walk && each_at_least_once), "pre-Eulerian: a walk using every arc");
+    const PathAnswers expected = testing::path_answers(g, path);
+    CHECK(answers[0] == expected[0], "Hamiltonian: the N vertices of the graph, once each, joined by arcs");
+    CHECK(answers[1] == expected[1], "pre-Hamiltonian: a walk through every vertex");
+    CHECK(answers[2] == expected[2], "Eulerian: a walk using every arc exactly once");
+    CHECK(answers[3] == expected[3], "pre-Eulerian: a walk using every arc");
 }
 
 // ---- Circuits (third tab)
@@ -271,19 +236,6 @@ private:
     int s_ = 0;
 };
 
-std::vector<int> vertices_of(const std::string& line) {
-    std::vector<int> v;
-    for (std::size_t first = 0;;) {
-        const std::size_t arrow = line.find("--->", first);
-        const std::string number = line.substr(first, arrow - first);
-        CHECK(!number.empty() && number.find_first_not_of("0123456789") == std::string::npos,
-              "a circuit line is vertex numbers joined by --->");
-        v.push_back(std::stoi(number));
-        if (arrow == std::string::npos) return v;
-        first = arrow + 4;
-    }
-}
-
 // The plain analysis starts clean for each graph: only the records of the
 // vertices an earlier graph had can hold anything.
 void clear_plain(reference::Circuits& ref, int rows_used) {
@@ -309,12 +261,13 @@ bool check_circuits(CircuitState& st, const GraphStore& g, const Reach& r) {
 
     const std::vector<std::string>& lines = st.Liste_Circuits;
     CHECK(st.Nb_Circuits == static_cast<int>(lines.size()), "the count is the number of lines");
-    CHECK((st.Nb_Circuits > 0) == has_circuit(g, r), "there are lines exactly when some vertex reaches itself");
+    CHECK((st.Nb_Circuits > 0) == has_circuit(r), "there are lines exactly when some vertex reaches itself");
     std::vector<std::string> sorted = lines;
     std::sort(sorted.begin(), sorted.end());
     CHECK(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(), "each circuit is listed once");
     for (const std::string& line : lines) {
-        const std::vector<int> c = vertices_of(line);
+        const std::vector<int> c = testing::vertices_of(line);
+        CHECK(!c.empty(), "a circuit line is vertex numbers joined by --->");
         CHECK(c.size() >= 2 && c.front() == c.back(), "a circuit line comes back to its first vertex");
         std::vector<int> inner(c.begin(), c.end() - 1);
         std::sort(inner.begin(), inner.end());
@@ -373,33 +326,15 @@ void check_levels(LevelState& st, const GraphStore& g, bool circuit) {
     CHECK(last >= 0 && last < n, "1 to N levels");
     CHECK(st.arcs.matches(g), "the table says which arcs it was computed for");
 
-    std::vector<bool> placed(n + 1);
+    const std::vector<std::vector<int>> expected = testing::levels_by_definition(g);
+    CHECK(last + 1 == static_cast<int>(expected.size()), "every vertex has a level");
     for (int L = 0; L <= last; ++L) {
         const int count = st.Niveaux[L][0];
         CHECK(count >= 1, "no level is empty");
-        // The level: the vertices left whose predecessors among those left
-        // are fewest, in increasing order.
-        std::vector<int> predecessors(n + 1, 0);
-        for (int u = 1; u <= n; ++u)
-            for (int v = 1; v <= n; ++v)
-                if (!placed[u] && !placed[v]) predecessors[v] += g.Mat_Adj[u][v];
-        int fewest = n + 1;
-        for (int v = 1; v <= n; ++v)
-            if (!placed[v]) fewest = std::min(fewest, predecessors[v]);
-        std::vector<int> expected;
-        for (int v = 1; v <= n; ++v)
-            if (!placed[v] && predecessors[v] == fewest) expected.push_back(v);
         const std::vector<int> level(st.Niveaux[L].begin() + 1, st.Niveaux[L].begin() + 1 + count);
-        CHECK(level == expected, "each level holds the vertices left with the fewest predecessors left");
-        std::string line = "{";
-        for (int v : level) {
-            placed[v] = true;
-            line += " " + std::to_string(v) + " -";
-        }
-        line.back() = '}';
-        CHECK(st.Lignes_Niveaux[L] == line, "a level reads { 1 - 4 }");
+        CHECK(level == expected[L], "each level holds the vertices left with the fewest predecessors left");
+        CHECK(st.Lignes_Niveaux[L] == testing::level_line(level), "a level reads { 1 - 4 }");
     }
-    for (int v = 1; v <= n; ++v) CHECK(placed[v], "every vertex has a level");
 
     if (!circuit) {  // the usual layering: ranks from the sources
         const std::vector<int> rank = testing::ranks(g);
@@ -441,54 +376,9 @@ std::string expected_path_text(const std::vector<int>& path) {
     return s + " ";
 }
 
-// Paths compared from their end backwards: the order a vertex gathers them
-// in (by the predecessor they come through, each predecessor's own order).
-bool gathered_before(const std::vector<int>& a, const std::vector<int>& b) {
-    return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
-}
-
-int value_of(const GraphStore& g, const std::vector<int>& path) {
-    int sum = 0;
-    for (std::size_t k = 1; k < path.size(); ++k) sum += g.Mat_Val[path[k - 1]][path[k]];
-    return sum;
-}
-
-// The better of two path values for the button: greater for "Chemin &MAX",
-// smaller for "Chemin MI&N".
-bool better(PathGoal goal, int x, int y) { return goal == PathGoal::Greatest ? x > y : x < y; }
-
-// Every path from a to b along values above 0 (no circuit among them here),
-// the best ones in the order they are gathered; nothing past the budget.
-std::optional<std::vector<std::vector<int>>> best_paths_by_brute_force(const GraphStore& g, int a, int b,
-                                                                       PathGoal goal) {
-    std::vector<std::vector<int>> all;
-    std::vector<int> path{a};
-    std::uint64_t steps = 0;
-    const std::function<bool()> extend = [&]() {
-        if (++steps > kPathBudget) return false;
-        if (path.back() == b) {
-            all.push_back(path);
-            return true;
-        }
-        for (int v = 1; v <= g.Nb_Sommets; ++v)
-            if (g.Mat_Val[path.back()][v] > 0) {
-                path.push_back(v);
-                if (!extend()) return false;
-                path.pop_back();
-            }
-        return true;
-    };
-    if (!extend()) return std::nullopt;
-    std::vector<std::vector<int>> kept;
-    for (const auto& p : all) {
-        if (!kept.empty() && better(goal, value_of(g, kept[0]), value_of(g, p))) continue;
-        if (!kept.empty() && better(goal, value_of(g, p), value_of(g, kept[0]))) kept.clear();
-        kept.push_back(p);
-    }
-    std::sort(kept.begin(), kept.end(), gathered_before);
-    if (kept.size() > static_cast<std::size_t>(kMaxPaths)) kept.resize(kMaxPaths);
-    return kept;
-}
+using testing::better;
+using testing::gathered_before;
+using testing::path_value;
 
 // What "Chemin &MAX" or "Chemin MI&N" showed for the vertices a and b.
 void check_value_paths(const GraphStore& g, const LevelState& levels, int a, int b, PathGoal goal,
@@ -506,7 +396,7 @@ void check_value_paths(const GraphStore& g, const LevelState& levels, int a, int
         CHECK(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(), "a path passes a vertex once");
         for (std::size_t k = 1; k < p.size(); ++k)
             CHECK(g.Mat_Val[p[k - 1]][p[k]] > 0, "a path follows arcs of value above 0");
-        CHECK(value_of(g, p) == best.mark, "every path shown has the best value, the mark");
+        CHECK(path_value(g, p) == best.mark, "every path shown has the best value, the mark");
     }
     CHECK(std::is_sorted(best.paths.begin(), best.paths.end(), gathered_before) &&
               std::adjacent_find(best.paths.begin(), best.paths.end()) == best.paths.end(),
@@ -542,8 +432,10 @@ void check_value_paths(const GraphStore& g, const LevelState& levels, int a, int
     for (int u = 1; u <= n; ++u)
         for (int v = 1; v <= n; ++v) all_rise = all_rise && (g.Mat_Val[u][v] <= 0 || level[u] < level[v]);
     if (!all_rise) return;
-    if (const auto every = best_paths_by_brute_force(g, a, b, goal))
+    if (auto every = testing::best_valued_paths(g, a, b, goal, kPathBudget)) {
+        if (every->size() > static_cast<std::size_t>(kMaxPaths)) every->resize(kMaxPaths);
         CHECK(best.paths == *every, "the paths are the first ten of all the best paths, in gathering order");
+    }
 }
 
 void check_best_paths(const GraphStore& g, const LevelState& levels, const std::string& t1, const std::string& t2) {
@@ -587,7 +479,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static AnalysisState state;
     const Reach r = testing::transitive_closure(g);
     const Reach r_other = twice ? testing::transitive_closure(x.other) : Reach();
-    const bool circuit = has_circuit(g, r);
+    const bool circuit = has_circuit(r);
     PropertiesWork& work = state.properties;
     if (twice) check_properties(x.other, r_other, work);
     check_properties(g, r, work);
@@ -602,7 +494,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     LevelState& levels = state.levels;
-    if (twice) check_levels(levels, x.other, has_circuit(x.other, r_other));
+    if (twice) check_levels(levels, x.other, has_circuit(r_other));
     check_levels(levels, g, circuit);
 
     check_best_paths(x.flags & kStaleLevels ? x.other : g, levels, x.first, x.second);

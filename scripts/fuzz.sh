@@ -25,8 +25,7 @@ if [ -z "$compiler" ] || ! "$compiler" -fsanitize=fuzzer "$probe/p.cpp" -o "$pro
     exit 0
 fi
 
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGRAPHE_FUZZ=ON -DGRAPHE_TESTS=OFF >/dev/null
+cmake --preset fuzz -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
 jobs=$(nproc)
 cmake --build build-fuzz -j "$((jobs < 6 ? jobs : 6))" --target "${targets[@]}" >/dev/null
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../packaging/icons/hicolor"
 id=org.example.graphe
-for n in 16 24 32 48 64 128 256; do
+for n in $(grep -v '^#' ../sizes.txt); do
     mkdir -p "${n}x${n}/apps"
     rsvg-convert -w "$n" -h "$n" "scalable/apps/$id.svg" -o "${n}x${n}/apps/$id.png"
 done

@@ -20,7 +20,7 @@ start_xvfb 1280x1024 || { cat "$work/xvfb.log"; exit 1; }
 background openbox >"$work/openbox.log" 2>&1
 sleep 1
 start() {
-    QT_QPA_PLATFORM=xcb background build/graphe >"$work/graphe.log" 2>&1
+    QT_QPA_PLATFORM=xcb background build-release/graphe >"$work/graphe.log" 2>&1
 }
 
 # The one visible window of that exact title, waited for.

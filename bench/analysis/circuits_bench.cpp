@@ -2,14 +2,17 @@
 // analyses it ("circuits/<family>/<n>": search, reduction and lines) and, at
 // the sizes it finishes, as the plain transliteration the tests check it
 // against ("plain/<family>/<n>", the speed before). Counters, per analysis:
-// "calls" the Sortir_Chemin calls made, "lines" the lines listed, "plus" 1
-// when the count shows "+".
+// "calls" the Sortir_Chemin calls made, "ns_per_call" the time of the search
+// (of the whole analysis for the plain one) over them, "lines" the lines
+// listed, "plus" 1 when the count shows "+".
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "analysis/circuits.h"
@@ -26,14 +29,19 @@ void circuits(benchmark::State& state, GraphBuilder builder) {
     const GraphStore g = builder(static_cast<int>(state.range(0)));
     auto st = std::make_unique<CircuitState>();
     std::uint64_t calls = 0;
+    double nanoseconds = 0;
     for (auto _ : state) {
         CircuitOutcome out;
+        const auto start = std::chrono::steady_clock::now();
         find_circuits(*st->spare, g, out);
+        nanoseconds += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         calls = out.calls;
         const CircuitsDisplay d = conclude_analysis(*st, g, std::move(out));
         benchmark::DoNotOptimize(d);
     }
     state.counters["calls"] = static_cast<double>(calls);
+    state.counters["ns_per_call"] =
+        nanoseconds / static_cast<double>(std::max<std::uint64_t>(calls, 1)) / static_cast<double>(state.iterations());
     state.counters["lines"] = st->Nb_Circuits;
     state.counters["plus"] = st->incomplete;
 }
@@ -41,21 +49,28 @@ void circuits(benchmark::State& state, GraphBuilder builder) {
 void plain(benchmark::State& state, GraphBuilder builder) {
     const GraphStore g = builder(static_cast<int>(state.range(0)));
     auto ref = std::make_unique<reference::Circuits>();
+    double nanoseconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         ref->analyse(g);
+        nanoseconds += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(ref->Liste_Circuits.data());
     }
     state.counters["calls"] = static_cast<double>(ref->calls);
+    state.counters["ns_per_call"] = nanoseconds / static_cast<double>(std::max<std::uint64_t>(ref->calls, 1)) /
+                                    static_cast<double>(state.iterations());
     state.counters["lines"] = static_cast<double>(ref->Liste_Circuits.size());
     state.counters["plus"] = ref->incomplete;
 }
 
 // How soon a cancel takes effect: the time from the cancel being asked to
-// the worker's end, in the longest search known (the tab's progress window
-// promises a tenth of a second). Each iteration first lets the search run a
-// million calls, so the count of iterations is fixed.
+// the worker's end (the tab's progress window promises a tenth of a
+// second), in a search that lasts: unpruned, it walks every path. Each
+// iteration first lets the search run a million calls, so the count of
+// iterations is fixed.
 void cancel(benchmark::State& state, GraphBuilder builder) {
     const GraphStore g = builder(static_cast<int>(state.range(0)));
+    const UnprunedCircuitSearch unpruned;
     auto st = std::make_unique<CircuitState>();
     for (auto _ : state) {
         SearchControl control;
@@ -83,7 +98,27 @@ FAMILY(circuits, complete_digraph, Name("circuits/complete")->Arg(99));
 FAMILY(circuits, ring_into_clique, Name("circuits/ring_into_clique")->Arg(20)->Arg(40)->Arg(99));
 FAMILY(circuits, ring_through_clique, Name("circuits/ring_through_clique")->Arg(20)->Arg(24)->Arg(99));
 FAMILY(circuits, ring_through_clique_twice, Name("circuits/ring_through_clique_twice")->Arg(20)->Arg(24)->Arg(99));
-FAMILY(circuits, ring_through_clique_midway, Name("circuits/ring_through_clique_midway")->Arg(20)->Arg(30)->Arg(40));
+FAMILY(circuits, ring_through_clique_midway,
+       Name("circuits/ring_through_clique_midway")->Arg(20)->Arg(30)->Arg(40)->Arg(60)->Arg(99));
+
+// The shapes that were slow, each also renumbered by a fixed permutation
+// ("_shuffled"), at 40, 60 and 99 vertices.
+void shapes() {
+    for (const testing::Family& f : testing::circuit_families()) {
+        const std::string name = f.name;
+        const bool shape = name.find("shuffled") != std::string::npos || name.rfind("midway_", 0) == 0 ||
+                           name == "joined_rings" || name == "ring_chain" || name == "flower" || name == "torus" ||
+                           name == "random2" || name == "random3" || name == "random5";
+        if (!shape) continue;
+        auto* b = benchmark::RegisterBenchmark(("circuits/" + name).c_str(), circuits, f.build)
+                      ->Arg(40)
+                      ->Arg(60)
+                      ->Unit(benchmark::kMillisecond);
+        // The sparse random graph of 3 % at 99 vertices still takes minutes.
+        if (name.rfind("random3", 0) != 0) b->Arg(99);
+    }
+}
+const int registered = (shapes(), 0);
 
 FAMILY(plain, complete_acyclic, Name("plain/acyclic")->Arg(16)->Arg(20));
 FAMILY(plain, acyclic_plus_back_arc, Name("plain/acyclic_back")->Arg(16)->Arg(20)->Arg(24));
@@ -96,6 +131,10 @@ FAMILY(plain, ring_into_clique, Name("plain/ring_into_clique")->Arg(20));
 FAMILY(plain, ring_through_clique, Name("plain/ring_through_clique")->Arg(20)->Arg(24));
 FAMILY(plain, ring_through_clique_twice, Name("plain/ring_through_clique_twice")->Arg(20)->Arg(24));
 FAMILY(plain, ring_through_clique_midway, Name("plain/ring_through_clique_midway")->Arg(20)->Arg(24));
+FAMILY(plain, joined_rings, Name("plain/joined_rings")->Arg(24));
+FAMILY(plain, torus, Name("plain/torus")->Arg(30));
+FAMILY(plain, ring_chain, Name("plain/ring_chain")->Arg(30));
+FAMILY(plain, midway_clique3, Name("plain/midway_clique3")->Arg(20));
 
 GraphStore random_acyclic_bench(int n) {
     std::mt19937 rng(42);

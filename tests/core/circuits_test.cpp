@@ -364,6 +364,25 @@ TEST(Circuits, SameRecordsLinesAndCountAsThePlainAnalysisOnRandomGraphs) {
     EXPECT_LT(c.calls, c.plain_calls / 2);
 }
 
+// Larger graphs, 20 to 30 vertices, numbered at random: the pruning must not
+// lean on the numbering. Sparse enough for the plain analysis to finish in a
+// few milliseconds, dense enough to fill vertices now and then.
+TEST(Circuits, SameAsThePlainAnalysisOnShuffledGraphsOfTwentyToThirtyVertices) {
+    std::mt19937 rng(20261225);
+    auto ref = std::make_unique<reference::Circuits>();
+    Comparison c;
+    std::uniform_int_distribution<int> size(20, 30);
+    for (int k = 0; k < scaled(300); ++k) {
+        const int n = size(rng);
+        // Mean out-degree from 1.2 to 2.4: past that the plain search takes seconds.
+        const double degree = 1.2 + 0.2 * (k % 7);
+        const GraphStore g = renumbered(random_graph(rng, n, degree / n, k % 4 == 0), static_cast<unsigned>(rng()));
+        ref->Deja_Analyse = false;
+        ASSERT_TRUE(same_as_plain(g, *ref, c));
+    }
+    EXPECT_GT(c.plus_after_search, 0);
+}
+
 // Every benchmark family, at sizes the plain analysis takes well under a
 // second for.
 TEST(Circuits, SameRecordsLinesAndCountAsThePlainAnalysisOnEveryFamily) {
@@ -379,6 +398,25 @@ TEST(Circuits, SameRecordsLinesAndCountAsThePlainAnalysisOnEveryFamily) {
         {"ring_through_clique", {7, 12, 18}},
         {"ring_through_clique_twice", {8, 12, 18}},
         {"ring_through_clique_midway", {9, 14, 20}},
+        {"midway_clique3", {12, 20}},
+        {"midway_clique8", {10, 12}},
+        {"joined_rings", {12, 20, 24}},
+        {"ring_chain", {20, 30}},
+        {"flower", {20, 40}},
+        {"torus", {20, 30}},
+        {"random2", {60}},
+        {"random3", {40, 60}},
+        {"random5", {30, 36}},
+        {"joined_rings_shuffled", {20, 24}},
+        {"ring_chain_shuffled", {20, 30}},
+        {"flower_shuffled", {40}},
+        {"torus_shuffled", {20, 30}},
+        {"midway_shuffled", {14, 20}},
+        {"midway_clique8_shuffled", {12}},
+        {"random2_shuffled", {60}},
+        {"random3_shuffled", {60}},
+        {"random5_shuffled", {36}},
+        {"random10_shuffled", {20, 24}},
     };
     auto ref = std::make_unique<reference::Circuits>();
     Comparison c;
@@ -438,7 +476,8 @@ TEST(Circuits, ACancelledSearchStopsAndLeavesTheStateAsItWas) {
     analyse_circuits(st, small);
     const CircuitTables* before_line = &st.tables();
 
-    // The longest search found: it walks every path of the ring from vertex 1.
+    // Unpruned, the search walks every path of the ring from vertex 1.
+    const UnprunedCircuitSearch unpruned;
     const GraphStore hard = ring_through_clique_midway(60);
     SearchControl control;
     CircuitOutcome out;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "tests/support/case_rows.h"
 #include "tests/support/definitions.h"
 #include "tests/support/graph_builders.h"
 #include "tests/support/test_scale.h"
@@ -37,23 +38,29 @@ const Example examples[] = {
      {"{ 1 - 2 - 3 - 4 - 5 - 6 - 7 - 8 - 9 - 11 }", "{ 12 }", "{ 10 }"}},
 };
 
-TEST(Levels, DescribedExamples) {
-    for (const Example& e : examples) {
-        SCOPED_TRACE(e.name);
-        LevelState st;
-        const GraphStore g = graph_of(e.n, e.arcs);
-        const LevelsDisplay d = compute_levels(st, g);
-        EXPECT_EQ(level_lines(st), e.levels);
-        EXPECT_EQ(st.Dernier_Niveau + 1, static_cast<int>(e.levels.size()));
-        for (std::size_t r = 0; r < 6; ++r) {
-            if (r < e.levels.size())
-                EXPECT_EQ(d.page.rows[r], e.levels[r]);
-            else
-                EXPECT_FALSE(d.page.rows[r]) << "box " << r << " is not written";
-        }
-        EXPECT_FALSE(d.page.more_visible);
-        EXPECT_TRUE(st.arcs.matches(g));
+class Levels : public ::testing::TestWithParam<Example> {};
+
+TEST_P(Levels, DescribedExamples) {
+    const Example& e = GetParam();
+    LevelState st;
+    const GraphStore g = graph_of(e.n, e.arcs);
+    const LevelsDisplay d = compute_levels(st, g);
+    EXPECT_EQ(level_lines(st), e.levels);
+    EXPECT_EQ(st.Dernier_Niveau + 1, static_cast<int>(e.levels.size()));
+    for (std::size_t r = 0; r < 6; ++r) {
+        if (r < e.levels.size())
+            EXPECT_EQ(d.page.rows[r], e.levels[r]);
+        else
+            EXPECT_FALSE(d.page.rows[r]) << "box " << r << " is not written";
     }
+    EXPECT_FALSE(d.page.more_visible);
+    EXPECT_TRUE(st.arcs.matches(g));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Levels, ::testing::ValuesIn(examples), ByName{});
+
+// Each level of the table: its count, then its vertices.
+TEST(Levels, TableHoldsEachLevelsCountThenItsVertices) {
     LevelState st;
     compute_levels(st, graph_of(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}}));
     EXPECT_EQ(st.Niveaux[1][0], 2);
@@ -136,56 +143,22 @@ TEST(Levels, AcyclicGraphsGetTheirRanks) {
     }
 }
 
-// The computation as first written: every predecessor count summed again on
-// each pass from the remaining matrix.
-std::vector<std::string> levels_by_hand(const GraphStore& g) {
-    const int n = g.Nb_Sommets;
-    VertexTable remaining{};
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) remaining[i][j] = g.Mat_Adj[i][j];
-    std::vector<std::string> out;
-    int placed = 0;
-    for (;;) {
-        for (int v = 1; v <= n; ++v)
-            if (remaining[0][v] >= 0) {
-                int s = 0;
-                for (int u = 1; u <= n; ++u) s += remaining[u][v];
-                remaining[0][v] = static_cast<Int16>(s);
-            }
-        int min_pred = 100;
-        std::vector<int> level;
-        for (int v = 1; v <= n; ++v) {
-            if (remaining[0][v] == min_pred) {
-                level.push_back(v);
-            } else if (remaining[0][v] >= 0 && remaining[0][v] < min_pred) {
-                level = {v};
-                min_pred = remaining[0][v];
-            }
-        }
-        std::string line = "{";
-        for (int w : level) {
-            remaining[0][w] = -1;
-            for (int u = 1; u <= n; ++u) remaining[w][u] = 0;
-            ++placed;
-            line += ' ';
-            line += std::to_string(w);
-            line += " -";
-        }
-        line.pop_back();
-        line += '}';
-        out.push_back(line);
-        if (placed >= n) return out;
-    }
+// The levels as defined, on graphs with circuits too: the vertices left
+// with the fewest predecessors left, level after level.
+std::vector<std::string> lines_by_definition(const GraphStore& g) {
+    std::vector<std::string> lines;
+    for (const std::vector<int>& level : levels_by_definition(g)) lines.push_back(level_line(level));
+    return lines;
 }
 
-TEST(Levels, SameLevelsAsThePlainComputationOnGraphsWithCircuits) {
+TEST(Levels, SameLevelsAsTheirDefinitionOnGraphsWithCircuits) {
     std::mt19937 rng(11);
     LevelState st;
     const int trials = scaled(300);
     for (int trial = 0; trial < trials; ++trial) {
         const GraphStore g = random_graph(rng, 1 + trial % 30, 0.02 + 0.03 * (trial % 9), trial % 2 == 0);
         compute_levels(st, g);
-        ASSERT_EQ(level_lines(st), levels_by_hand(g)) << describe(g);
+        ASSERT_EQ(level_lines(st), lines_by_definition(g)) << describe(g);
     }
 }
 

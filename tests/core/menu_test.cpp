@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
-using namespace graphe;
+#include "tests/support/case_rows.h"
 
+namespace graphe::testing {
 namespace {
 
 enum Button { ByList, ByMatrix, Analysis };
+const char* const kButtonNames[] = {"ByList", "ByMatrix", "Analysis"};
 
 struct MenuCase {
     Button button;
@@ -22,7 +26,7 @@ constexpr const char* empty_field = "il faut rentrer le nombre de sommet";
 constexpr const char* by_list_refused = "il faut rentrer des nombre strictement positifs";
 constexpr const char* others_refused = "Vous devez etnrer un nombre > 0 ...";
 
-const MenuCase menu_cases[] = {
+const MenuCase own_cases[] = {
     {ByList, "", 0, empty_field, ""},
     {ByList, "  ", 0, empty_field, ""},
     {ByList, " 5", 5, "", "5"},
@@ -42,65 +46,75 @@ const MenuCase menu_cases[] = {
     {ByList, "4 ", 4, "", "4 "},
     {ByList, "&H", 0, by_list_refused, "&H"},
 
-    {ByMatrix, "", 0, others_refused, ""},
-    {ByMatrix, "  ", 0, others_refused, "  "},
-    {ByMatrix, " 5", 5, "", " 5"},
-    {ByMatrix, "0", 0, others_refused, "0"},
-    {ByMatrix, "-3", 0, others_refused, "-3"},
-    {ByMatrix, ".4", 0, others_refused, ".4"},
-    {ByMatrix, ".5", 0, others_refused, ".5"},
-    {ByMatrix, ".6", 1, "", ".6"},
-    {ByMatrix, "3a", 3, "", "3a"},
-    {ByMatrix, "5.", 5, "", "5."},
-    {ByMatrix, "+5", 5, "", "+5"},
-    {ByMatrix, "1e1", 10, "", "1e1"},
-    {ByMatrix, "1e", 1, "", "1e"},
-    {ByMatrix, "5,", 5, "", "5,"},
-    {ByMatrix, "99", 99, "", "99"},
+    // Rounded half to even.
     {ByMatrix, "2.5", 2, "", "2.5"},
-
-    {Analysis, "", 0, others_refused, ""},
-    {Analysis, "  ", 0, others_refused, "  "},
-    {Analysis, " 5", 5, "", " 5"},
-    {Analysis, "0", 0, others_refused, "0"},
-    {Analysis, "-3", 0, others_refused, "-3"},
-    {Analysis, ".4", 0, others_refused, ".4"},
-    {Analysis, ".5", 0, others_refused, ".5"},
-    {Analysis, ".6", 1, "", ".6"},
-    {Analysis, "3a", 3, "", "3a"},
-    {Analysis, "5.", 5, "", "5."},
-    {Analysis, "+5", 5, "", "+5"},
-    {Analysis, "1e1", 10, "", "1e1"},
-    {Analysis, "1e", 1, "", "1e"},
-    {Analysis, "5,", 5, "", "5,"},
-    {Analysis, "99", 99, "", "99"},
     {Analysis, "3.5", 4, "", "3.5"},
 };
 
-TEST(Menu, EveryButtonOnEveryText) {
-    for (const MenuCase& c : menu_cases) {
-        SCOPED_TRACE(std::string("button ") + std::to_string(c.button) + " on \"" + c.field + "\"");
-        GraphStore g;
-        MenuOutcome out = c.button == ByList     ? menu_by_list(g, c.field)
-                          : c.button == ByMatrix ? menu_by_matrix(g, c.field)
-                                                 : menu_analysis(g, c.field);
-        EXPECT_EQ(g.Nb_Sommets, c.count);
-        EXPECT_EQ(out.field_text, c.field_after);
-        if (*c.prompt) {
-            ASSERT_TRUE(out.message);
-            const char* title = c.button == ByList ? "Attention!!!" : "erreur...";
-            EXPECT_EQ(*out.message, (Message{c.prompt, title, Icon::Stop, Buttons::Ok}));
-            EXPECT_FALSE(out.open);
-        } else {
-            EXPECT_FALSE(out.message);
-            ASSERT_TRUE(out.open);
-            const MenuTarget target = c.button == ByList     ? MenuTarget::Form1
-                                      : c.button == ByMatrix ? MenuTarget::Form4
-                                                             : MenuTarget::f_analyse;
-            EXPECT_EQ(*out.open, target);
-        }
+// "Par Matrice" and "Analyse" read the field alike.
+struct FieldCase {
+    const char* field;
+    int count;
+    const char* prompt;
+    const char* field_after;
+};
+
+const FieldCase matrix_and_analysis_cases[] = {
+    {"", 0, others_refused, ""},
+    {"  ", 0, others_refused, "  "},
+    {" 5", 5, "", " 5"},
+    {"0", 0, others_refused, "0"},
+    {"-3", 0, others_refused, "-3"},
+    {".4", 0, others_refused, ".4"},
+    {".5", 0, others_refused, ".5"},
+    {".6", 1, "", ".6"},
+    {"3a", 3, "", "3a"},
+    {"5.", 5, "", "5."},
+    {"+5", 5, "", "+5"},
+    {"1e1", 10, "", "1e1"},
+    {"1e", 1, "", "1e"},
+    {"5,", 5, "", "5,"},
+    {"99", 99, "", "99"},
+};
+
+std::vector<MenuCase> menu_cases() {
+    std::vector<MenuCase> cases(std::begin(own_cases), std::end(own_cases));
+    for (const Button button : {ByMatrix, Analysis})
+        for (const FieldCase& c : matrix_and_analysis_cases)
+            cases.push_back({button, c.field, c.count, c.prompt, c.field_after});
+    return cases;
+}
+
+class Menu : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(Menu, EveryButtonOnEveryText) {
+    const MenuCase& c = GetParam();
+    GraphStore g;
+    MenuOutcome out = c.button == ByList     ? menu_by_list(g, c.field)
+                      : c.button == ByMatrix ? menu_by_matrix(g, c.field)
+                                             : menu_analysis(g, c.field);
+    EXPECT_EQ(g.Nb_Sommets, c.count);
+    EXPECT_EQ(out.field_text, c.field_after);
+    if (*c.prompt) {
+        ASSERT_TRUE(out.message);
+        const char* title = c.button == ByList ? "Attention!!!" : "erreur...";
+        EXPECT_EQ(*out.message, (Message{c.prompt, title, Icon::Stop, Buttons::Ok}));
+        EXPECT_FALSE(out.open);
+    } else {
+        EXPECT_FALSE(out.message);
+        ASSERT_TRUE(out.open);
+        const MenuTarget target = c.button == ByList     ? MenuTarget::Form1
+                                  : c.button == ByMatrix ? MenuTarget::Form4
+                                                         : MenuTarget::f_analyse;
+        EXPECT_EQ(*out.open, target);
     }
 }
+
+std::string menu_row_name(const ::testing::TestParamInfo<MenuCase>& row) {
+    return std::string(kButtonNames[row.param.button]) + '_' + typed_name(row.param.field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Menu, ::testing::ValuesIn(menu_cases()), menu_row_name);
 
 TEST(Menu, RejectionLeavesTheStoredCountAlone) {
     GraphStore g;
@@ -114,3 +128,4 @@ TEST(Menu, RejectionLeavesTheStoredCountAlone) {
 }
 
 }  // namespace
+}  // namespace graphe::testing

@@ -16,22 +16,33 @@ std::vector<std::string> numbered(int count) {
     return lines;
 }
 
-TEST(Paging, FirstPageWritesOnlyItsLinesAndShowsTheButtonWhenMoreRemain) {
-    const struct {
-        int count;
-        int written;  // rows the first page writes
-        bool more;
-    } cases[] = {{0, 0, false}, {1, 1, false}, {6, 6, false}, {7, 6, true}, {13, 6, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.count);
-        int next_start = -1;  // left alone unless a next page exists
-        const Page page = first_page(numbered(c.count), next_start);
-        for (int r = 0; r < 6; ++r)
-            EXPECT_EQ(page.rows[r], r < c.written ? std::optional("line " + std::to_string(r + 1)) : std::nullopt);
-        EXPECT_EQ(page.more_visible, c.more ? std::optional(true) : std::nullopt);
-        EXPECT_EQ(next_start, c.more ? 6 : -1);
-    }
+struct FirstPageCase {
+    int count;
+    int written;  // rows the first page writes
+    bool more;
+};
+
+class Paging : public ::testing::TestWithParam<FirstPageCase> {};
+
+TEST_P(Paging, FirstPageWritesOnlyItsLinesAndShowsTheButtonWhenMoreRemain) {
+    const FirstPageCase& c = GetParam();
+    int next_start = -1;  // left alone unless a next page exists
+    const Page page = first_page(numbered(c.count), next_start);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(page.rows[r], r < c.written ? std::optional("line " + std::to_string(r + 1)) : std::nullopt);
+    EXPECT_EQ(page.more_visible, c.more ? std::optional(true) : std::nullopt);
+    EXPECT_EQ(next_start, c.more ? 6 : -1);
 }
+
+std::string paging_row_name(const ::testing::TestParamInfo<FirstPageCase>& row) {
+    return std::to_string(row.param.count) + "_lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Paging,
+                         ::testing::Values(FirstPageCase{0, 0, false}, FirstPageCase{1, 1, false},
+                                           FirstPageCase{6, 6, false}, FirstPageCase{7, 6, true},
+                                           FirstPageCase{13, 6, true}),
+                         paging_row_name);
 
 // Thirteen lines: 1-6, then 7-12 with the button, then 13 alone, the button
 // hidden and the other rows emptied.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_rows.h"
+#include "tests/support/definitions.h"
 #include "tests/support/graph_builders.h"
 #include "tests/support/test_scale.h"
 
@@ -10,15 +12,8 @@
 #include <utility>
 #include <vector>
 
-using namespace graphe;
-
+namespace graphe::testing {
 namespace {
-
-using graphe::testing::Arcs;
-using graphe::testing::describe;
-using graphe::testing::graph_of;
-using graphe::testing::random_graph;
-using graphe::testing::scaled;
 
 PathBoxes cases(std::vector<std::string> texts) {
     PathBoxes c;
@@ -81,14 +76,16 @@ const PathCase path_cases[] = {
      {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
 };
 
-TEST(TesterChemin, AnswersTheFourQuestions) {
-    for (const auto& c : path_cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(test_path(graph_of(c.n, c.arcs), cases(c.boxes)), c.expected);
-    }
+class TypedPath : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(TypedPath, AnswersTheFourQuestions) {
+    const PathCase& c = GetParam();
+    EXPECT_EQ(test_path(graph_of(c.n, c.arcs), cases(c.boxes)), c.expected);
 }
 
-TEST(TesterChemin, VertexNinetyNineAndTableEdges) {
+INSTANTIATE_TEST_SUITE_P(Rows, TypedPath, ::testing::ValuesIn(path_cases), ByName{});
+
+TEST(TypedPath, VertexNinetyNineAndTableEdges) {
     GraphStore g;
     g.Nb_Sommets = 99;
     g.Mat_Adj[99][1] = 1;
@@ -107,40 +104,38 @@ struct BoxCase {
     bool warns;
 };
 
-TEST(VerifierCase, WarnsWhenThePreviousBoxHoldsNoVertex) {
-    const BoxCase box_cases[] = {
-        {4, 2, "1", false},
-        {4, 2, "4", false},
-        {4, 2, "5", true},
-        {4, 2, "", true},
-        {4, 6, "", true},
-        {4, 3, "0", true},
-        {4, 3, "-1", true},
-        {4, 3, "abc", true},
-        {4, 3, "4.2", true},  // the bound is tested
-                              // before rounding
-        {4, 3, "0.2", false},
-        {4, 3, "3a", false},
-        {4, 10, "2", false},
-        {4, 10, "9", true},
-        {1, 2, "1", false},
-        {1, 2, "2", true},
-        {4, 3, "1e999", true},
-    };
-    for (const auto& c : box_cases) {
-        SCOPED_TRACE(std::to_string(c.k) + " after '" + c.previous + "'");
-        GraphStore g;
-        g.Nb_Sommets = static_cast<Int16>(c.n);
-        const MaybeMessage m = check_previous_box(g, c.k, c.previous);
-        ASSERT_EQ(m.has_value(), c.warns);
-        if (m) {
-            EXPECT_EQ(*m, (Message{"Remplissez d'abord correctement le champs précedent !!!", "Attention...",
-                                   Icon::Warning, Buttons::Ok}));
-        }
+class BoxEntry : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(BoxEntry, WarnsWhenThePreviousBoxHoldsNoVertex) {
+    const BoxCase& c = GetParam();
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Int16>(c.n);
+    const MaybeMessage m = check_previous_box(g, c.k, c.previous);
+    ASSERT_EQ(m.has_value(), c.warns);
+    if (m) {
+        EXPECT_EQ(*m, (Message{"Remplissez d'abord correctement le champs précedent !!!", "Attention...", Icon::Warning,
+                               Buttons::Ok}));
     }
 }
 
-TEST(VerifierCase, EnteringText8HasItsOwnText) {
+std::string box_entry_row_name(const ::testing::TestParamInfo<BoxCase>& row) {
+    return "N" + std::to_string(row.param.n) + "_box" + std::to_string(row.param.k) + "_after_" +
+           typed_name(row.param.previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BoxEntry,
+                         ::testing::Values(BoxCase{4, 2, "1", false}, BoxCase{4, 2, "4", false},
+                                           BoxCase{4, 2, "5", true}, BoxCase{4, 2, "", true}, BoxCase{4, 6, "", true},
+                                           BoxCase{4, 3, "0", true}, BoxCase{4, 3, "-1", true},
+                                           BoxCase{4, 3, "abc", true},
+                                           BoxCase{4, 3, "4.2", true},  // the bound is tested before rounding
+                                           BoxCase{4, 3, "0.2", false}, BoxCase{4, 3, "3a", false},
+                                           BoxCase{4, 10, "2", false}, BoxCase{4, 10, "9", true},
+                                           BoxCase{1, 2, "1", false}, BoxCase{1, 2, "2", true},
+                                           BoxCase{4, 3, "1e999", true}),
+                         box_entry_row_name);
+
+TEST(BoxEntry, EnteringText8HasItsOwnText) {
     GraphStore g;
     g.Nb_Sommets = 4;
     EXPECT_EQ(check_previous_box(g, 8, ""), (Message{"Remplissez d'abord  correctement le champs précedent !!!",
@@ -149,40 +144,7 @@ TEST(VerifierCase, EnteringText8HasItsOwnText) {
     EXPECT_EQ(check_previous_box(g, 9, "")->prompt, "Remplissez d'abord correctement le champs précedent !!!");
 }
 
-// The four answers as their definitions say, with the path as a list.
-PathAnswers by_definition(const GraphStore& g, const std::vector<long long>& path) {
-    const int n = g.Nb_Sommets;
-    auto arc = [&](long long i, long long j) { return i >= 1 && i <= n && j >= 1 && j <= n && g.Mat_Adj[i][j] == 1; };
-    bool walk = true;  // each step is an arc
-    for (size_t k = 0; k + 1 < path.size(); ++k) walk = walk && arc(path[k], path[k + 1]);
-    bool distinct = true, covers = true, in_graph = true;
-    for (long long p : path) in_graph = in_graph && p >= 1 && p <= n;
-    for (size_t a = 0; a < path.size(); ++a)
-        for (size_t b = a + 1; b < path.size(); ++b) distinct = distinct && path[a] != path[b];
-    for (int v = 1; v <= n; ++v) {
-        bool seen = false;
-        for (long long p : path) seen = seen || p == v;
-        covers = covers && seen;
-    }
-    bool each_once = true, each_at_least_once = true;  // uses of each arc as a step
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) {
-            if (!arc(i, j)) continue;
-            int uses = 0;
-            for (size_t k = 0; k + 1 < path.size(); ++k) uses += path[k] == i && path[k + 1] == j;
-            each_once = each_once && uses == 1;
-            each_at_least_once = each_at_least_once && uses >= 1;
-        }
-    auto r = [](bool b) { return std::string(b ? "Ouiii" : "Noooo"); };
-    // An Eulerian path has at least one vertex: with none there are -1 steps
-    // for the arcs. A Hamiltonian path is N distinct vertices of the graph
-    // joined by arcs.
-    const int len = static_cast<int>(path.size());
-    return {r(len == n && in_graph && walk && distinct), r(len >= n && walk && covers),
-            r(len >= 1 && walk && each_once), r(walk && each_at_least_once)};
-}
-
-TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
+TEST(TypedPath, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
     std::mt19937 rng(7);
     int smallest_n = 100;
     std::string smallest;
@@ -216,7 +178,7 @@ TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
         if (path.size() < 10 && rng() % 2) boxes[path.size()].assign(1, '0');  // what follows the end is ignored
         if (path.size() + 1 < 10) boxes[path.size() + 1].assign(1, '1');
 
-        const PathAnswers expected = by_definition(g, path);
+        const PathAnswers expected = path_answers(g, path);
         for (int q = 0; q < 4; ++q) yes[q] += expected[q] == "Ouiii";
         if (test_path(g, boxes) != expected && n < smallest_n) {
             smallest_n = n;
@@ -229,3 +191,4 @@ TEST(TesterChemin, AgreesWithTheDefinitionsOnRandomGraphsAndPaths) {
 }
 
 }  // namespace
+}  // namespace graphe::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_rows.h"
 #include "tests/support/definitions.h"
 #include "tests/support/graph_builders.h"
 #include "tests/support/test_scale.h"
@@ -11,16 +12,8 @@
 #include <utility>
 #include <vector>
 
-using namespace graphe;
-
+namespace graphe::testing {
 namespace {
-
-using graphe::testing::Arcs;
-using graphe::testing::describe;
-using graphe::testing::graph_of;
-using graphe::testing::random_graph;
-using graphe::testing::scaled;
-using graphe::testing::transitive_closure;
 
 struct PropertiesCase {
     const char* name;
@@ -57,17 +50,19 @@ const PropertiesCase properties_cases[] = {
      {"Noooo", "Noooo", "Ouiii", "Noooo"}},
 };
 
-TEST(ProprietesGraphe, AnswersTheFourQuestions) {
-    for (const auto& c : properties_cases) {
-        SCOPED_TRACE(c.name);
-        PropertiesWork w;
-        EXPECT_EQ(Proprietes_Graphe(graph_of(c.n, c.arcs), w), c.expected);
-    }
+class Properties : public ::testing::TestWithParam<PropertiesCase> {};
+
+TEST_P(Properties, AnswersTheFourQuestions) {
+    const PropertiesCase& c = GetParam();
+    PropertiesWork w;
+    EXPECT_EQ(Proprietes_Graphe(graph_of(c.n, c.arcs), w), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, Properties, ::testing::ValuesIn(properties_cases), ByName{});
 
 // One PropertiesWork for every graph, as the window keeps it from one
 // opening to the next: the marks left by a graph must not mislead the next.
-TEST(ProprietesGraphe, AgreesWithTheDefinitionsOnRandomGraphs) {
+TEST(Properties, AgreesWithTheDefinitionsOnRandomGraphs) {
     std::mt19937 rng(20240611);
     PropertiesWork w;
     int smallest_n = 100;
@@ -80,17 +75,7 @@ TEST(ProprietesGraphe, AgreesWithTheDefinitionsOnRandomGraphs) {
         const int n = std::uniform_int_distribution<int>(0, 8)(rng);
         const GraphStore g = random_graph(rng, n, std::uniform_real_distribution<double>(0.05, 0.6)(rng));
         const auto reach = transitive_closure(g);
-        bool sym = true, anti = true, strong = true, complete = true;
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j) {
-                const bool ij = g.Mat_Adj[i][j] == 1, ji = g.Mat_Adj[j][i] == 1;
-                if (ij != ji) sym = false;
-                if (i != j && ij == ji) anti = false;
-                if (i != j && !reach[i][j]) strong = false;
-                if (i != j && !ij && !ji) complete = false;
-            }
-        const PropertyAnswers expected = {sym ? "Ouiii" : "Noooo", anti ? "Ouiii" : "Noooo", strong ? "Ouiii" : "Noooo",
-                                          complete ? "Ouiii" : "Noooo"};
+        const PropertyAnswers expected = property_answers(g, reach);
         if (Proprietes_Graphe(g, w) != expected) fails(g, "; the four answers");
         // Then trouve_chemin on its own, every pair, the marks of the scan
         // and of the searches before still there; i -> i asks for a circuit.
@@ -102,7 +87,7 @@ TEST(ProprietesGraphe, AgreesWithTheDefinitionsOnRandomGraphs) {
     EXPECT_EQ(smallest, "");
 }
 
-TEST(ProprietesGraphe, ReopeningOnOtherArcsGivesTheirAnswers) {
+TEST(Properties, ReopeningOnOtherArcsGivesTheirAnswers) {
     PropertiesWork w;
     GraphStore g = graph_of(3, {{1, 2}, {2, 3}, {3, 1}});
     EXPECT_EQ(Proprietes_Graphe(g, w)[2], "Ouiii");
@@ -114,7 +99,7 @@ TEST(ProprietesGraphe, ReopeningOnOtherArcsGivesTheirAnswers) {
     EXPECT_EQ(Proprietes_Graphe(g, w)[2], "Ouiii");
 }
 
-TEST(ProprietesGraphe, DenseGraphOfNinetyNineVertices) {
+TEST(Properties, DenseGraphOfNinetyNineVertices) {
     GraphStore g;
     g.Nb_Sommets = 99;
     for (int i = 1; i <= 99; ++i)
@@ -127,3 +112,4 @@ TEST(ProprietesGraphe, DenseGraphOfNinetyNineVertices) {
 }
 
 }  // namespace
+}  // namespace graphe::testing

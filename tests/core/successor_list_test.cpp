@@ -4,8 +4,9 @@
 
 #include <string>
 
-using namespace graphe;
+#include "tests/support/case_rows.h"
 
+namespace graphe::testing {
 namespace {
 
 const Message not_positive{"vous devez entrez une valeure strictement positive !!!", "erreur", Icon::Warning,
@@ -18,7 +19,7 @@ GraphStore graph(int n) {
     return g;
 }
 
-TEST(AfficheInfo, ListsInAscendingOrderWithTrailingSeparator) {
+TEST(SuccessorCaptions, ListsInAscendingOrderWithTrailingSeparator) {
     GraphStore g = graph(4);
     g.Mat_Adj[2][3] = 1;
     g.Mat_Adj[2][1] = 1;
@@ -29,7 +30,7 @@ TEST(AfficheInfo, ListsInAscendingOrderWithTrailingSeparator) {
     EXPECT_EQ(Affiche_info(g, 1), (VertexView{"X 1 ---------------------------------->", "X 2, ", "X 2, "}));
 }
 
-TEST(AfficheInfo, EmptyListsAreEmptyCaptions) {
+TEST(SuccessorCaptions, EmptyListsAreEmptyCaptions) {
     GraphStore g = graph(3);
     g.Mat_Adj[2][0] = 1;  // column 0 and vertices past N are no vertices
     g.Mat_Adj[0][2] = 1;
@@ -38,7 +39,7 @@ TEST(AfficheInfo, EmptyListsAreEmptyCaptions) {
     EXPECT_EQ(Affiche_info(g, 2), (VertexView{"X 2 ---------------------------------->", "", ""}));
 }
 
-TEST(AfficheInfo, TwoDigitVerticesAndLoops) {
+TEST(SuccessorCaptions, TwoDigitVerticesAndLoops) {
     GraphStore g = graph(99);
     g.Mat_Adj[99][99] = 1;
     g.Mat_Adj[99][10] = 1;
@@ -55,28 +56,36 @@ TEST(Navigation, OpeningShowsVertexOne) {
     EXPECT_EQ(g.Noeud_Courant, 1);
 }
 
-TEST(Navigation, StepsWrapAtBothEnds) {
-    const struct {
-        int n, from, previous, next;
-    } cases[] = {
-        {1, 1, 1, 1}, {2, 1, 2, 2}, {2, 2, 1, 1},    {4, 1, 4, 2},
-        {4, 3, 2, 4}, {4, 4, 3, 1}, {99, 99, 98, 1}, {99, 1, 99, 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("N = " + std::to_string(c.n) + " from " + std::to_string(c.from));
-        GraphStore g = graph(c.n);
-        g.Noeud_Courant = static_cast<Int16>(c.from);
-        auto v = previous_vertex(g);
-        EXPECT_EQ(g.Noeud_Courant, c.previous);
-        ASSERT_TRUE(v);
-        EXPECT_EQ(v->Label1, "X " + std::to_string(c.previous) + " ---------------------------------->");
-        g.Noeud_Courant = static_cast<Int16>(c.from);
-        v = next_vertex(g);
-        EXPECT_EQ(g.Noeud_Courant, c.next);
-        ASSERT_TRUE(v);
-        EXPECT_EQ(v->Label1, "X " + std::to_string(c.next) + " ---------------------------------->");
-    }
+struct StepCase {
+    int n, from, previous, next;
+};
+
+class Navigation : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(Navigation, StepsWrapAtBothEnds) {
+    const StepCase& c = GetParam();
+    GraphStore g = graph(c.n);
+    g.Noeud_Courant = static_cast<Int16>(c.from);
+    auto v = previous_vertex(g);
+    EXPECT_EQ(g.Noeud_Courant, c.previous);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Label1, "X " + std::to_string(c.previous) + " ---------------------------------->");
+    g.Noeud_Courant = static_cast<Int16>(c.from);
+    v = next_vertex(g);
+    EXPECT_EQ(g.Noeud_Courant, c.next);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Label1, "X " + std::to_string(c.next) + " ---------------------------------->");
 }
+
+std::string navigation_row_name(const ::testing::TestParamInfo<StepCase>& row) {
+    return "N" + std::to_string(row.param.n) + "_from_" + std::to_string(row.param.from);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Navigation,
+                         ::testing::Values(StepCase{1, 1, 1, 1}, StepCase{2, 1, 2, 2}, StepCase{2, 2, 1, 1},
+                                           StepCase{4, 1, 4, 2}, StepCase{4, 3, 2, 4}, StepCase{4, 4, 3, 1},
+                                           StepCase{99, 99, 98, 1}, StepCase{99, 1, 99, 2}),
+                         navigation_row_name);
 
 TEST(Navigation, NoVerticesMeansNoMove) {
     GraphStore g = graph(0);
@@ -86,58 +95,69 @@ TEST(Navigation, NoVerticesMeansNoMove) {
     EXPECT_EQ(g.Noeud_Courant, 1);
 }
 
-TEST(Confirmer, RejectionsChangeNothing) {
-    const struct {
-        const char* text;
-        const Message& message;
-    } cases[] = {
-        {"", not_positive},   {"  ", not_positive}, {"0", not_positive},  {"-3", not_positive},
-        {"a5", not_positive}, {".1", not_positive}, {".5", not_positive},  // rounds to 0
-        {"5", too_big},       {"9e", too_big},      {"4.1", too_big},      // the bound is on the typed value
-        {"1e9", too_big},     {"&H10", too_big},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        GraphStore g = graph(4);
-        open_successor_list(g);
-        const GraphStore before = g;
-        const ConfirmOutcome out = confirm_successor(g, c.text);
-        ASSERT_TRUE(out.message);
-        EXPECT_EQ(*out.message, c.message);
-        EXPECT_FALSE(out.view);
-        EXPECT_EQ(g.Mat_Adj, before.Mat_Adj);
-        EXPECT_EQ(g.Noeud_Courant, 1);
-    }
+struct RejectedCase {
+    const char* text;
+    const Message& message;
+};
+
+class ConfirmSuccessorRejection : public ::testing::TestWithParam<RejectedCase> {};
+
+TEST_P(ConfirmSuccessorRejection, ChangesNothing) {
+    const RejectedCase& c = GetParam();
+    GraphStore g = graph(4);
+    open_successor_list(g);
+    const GraphStore before = g;
+    const ConfirmOutcome out = confirm_successor(g, c.text);
+    ASSERT_TRUE(out.message);
+    EXPECT_EQ(*out.message, c.message);
+    EXPECT_FALSE(out.view);
+    EXPECT_EQ(g.Mat_Adj, before.Mat_Adj);
+    EXPECT_EQ(g.Noeud_Courant, 1);
 }
 
-TEST(Confirmer, StoresTheRoundedSuccessorAndShowsTheListsAgain) {
-    const struct {
-        const char* text;
-        int j;
-        const char* successors;
-    } cases[] = {
-        {"3", 3, "X 3, "},   {"03", 3, "X 3, "}, {" 4", 4, "X 4, "}, {".6", 1, "X 1, "},
-        {"2.5", 2, "X 2, "}, {"3a", 3, "X 3, "}, {"+2", 2, "X 2, "}, {"&H3", 3, "X 3, "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        GraphStore g = graph(4);
-        open_successor_list(g);
-        next_vertex(g);  // vertex 2
-        const ConfirmOutcome out = confirm_successor(g, c.text);
-        EXPECT_FALSE(out.message);
-        ASSERT_TRUE(out.view);
-        EXPECT_EQ(out.view->Label2, c.successors);
-        EXPECT_EQ(out.view->Label1, "X 2 ---------------------------------->");
-        EXPECT_EQ(g.Mat_Adj[2][c.j], 1);
-        int arcs = 0;
-        for (const auto& row : g.Mat_Adj)
-            for (Int16 a : row) arcs += a;
-        EXPECT_EQ(arcs, 1);
-    }
+INSTANTIATE_TEST_SUITE_P(Rows, ConfirmSuccessorRejection,
+                         ::testing::Values(RejectedCase{"", not_positive}, RejectedCase{"  ", not_positive},
+                                           RejectedCase{"0", not_positive}, RejectedCase{"-3", not_positive},
+                                           RejectedCase{"a5", not_positive}, RejectedCase{".1", not_positive},
+                                           RejectedCase{".5", not_positive},  // rounds to 0
+                                           RejectedCase{"5", too_big}, RejectedCase{"9e", too_big},
+                                           RejectedCase{"4.1", too_big},  // the bound is on the typed value
+                                           RejectedCase{"1e9", too_big}, RejectedCase{"&H10", too_big}),
+                         ByText{});
+
+struct StoredCase {
+    const char* text;
+    int j;
+    const char* successors;
+};
+
+class ConfirmSuccessor : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(ConfirmSuccessor, StoresTheRoundedSuccessorAndShowsTheListsAgain) {
+    const StoredCase& c = GetParam();
+    GraphStore g = graph(4);
+    open_successor_list(g);
+    next_vertex(g);  // vertex 2
+    const ConfirmOutcome out = confirm_successor(g, c.text);
+    EXPECT_FALSE(out.message);
+    ASSERT_TRUE(out.view);
+    EXPECT_EQ(out.view->Label2, c.successors);
+    EXPECT_EQ(out.view->Label1, "X 2 ---------------------------------->");
+    EXPECT_EQ(g.Mat_Adj[2][c.j], 1);
+    int arcs = 0;
+    for (const auto& row : g.Mat_Adj)
+        for (Int16 a : row) arcs += a;
+    EXPECT_EQ(arcs, 1);
 }
 
-TEST(Confirmer, LoopIsListedBothWaysAtOnce) {
+INSTANTIATE_TEST_SUITE_P(Rows, ConfirmSuccessor,
+                         ::testing::Values(StoredCase{"3", 3, "X 3, "}, StoredCase{"03", 3, "X 3, "},
+                                           StoredCase{" 4", 4, "X 4, "}, StoredCase{".6", 1, "X 1, "},
+                                           StoredCase{"2.5", 2, "X 2, "}, StoredCase{"3a", 3, "X 3, "},
+                                           StoredCase{"+2", 2, "X 2, "}, StoredCase{"&H3", 3, "X 3, "}),
+                         ByText{});
+
+TEST(ConfirmSuccessor, LoopIsListedBothWaysAtOnce) {
     GraphStore g = graph(3);
     open_successor_list(g);
     next_vertex(g);
@@ -148,7 +168,7 @@ TEST(Confirmer, LoopIsListedBothWaysAtOnce) {
     EXPECT_EQ(g.Mat_Adj[2][2], 1);
 }
 
-TEST(Confirmer, SameSuccessorTwiceIsListedOnce) {
+TEST(ConfirmSuccessor, SameSuccessorTwiceIsListedOnce) {
     GraphStore g = graph(3);
     open_successor_list(g);
     confirm_successor(g, "3");
@@ -160,7 +180,7 @@ TEST(Confirmer, SameSuccessorTwiceIsListedOnce) {
     EXPECT_EQ(g.Mat_Adj[1][3], 1);
 }
 
-TEST(Confirmer, KeepsArcValues) {
+TEST(ConfirmSuccessor, KeepsArcValues) {
     GraphStore g = graph(3);
     open_successor_list(g);
     g.Mat_Val[1][2] = 7;
@@ -171,3 +191,4 @@ TEST(Confirmer, KeepsArcValues) {
 }
 
 }  // namespace
+}  // namespace graphe::testing

@@ -6,8 +6,10 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "tests/support/case_rows.h"
 #include "tests/support/definitions.h"
 #include "tests/support/graph_builders.h"
 #include "tests/support/test_scale.h"
@@ -17,11 +19,11 @@ namespace {
 
 using Levels = std::vector<std::vector<int>>;
 using Results = std::array<std::string, 3>;
-using Paths = std::vector<std::vector<int>>;
 
 constexpr PathGoal kGoals[] = {PathGoal::Greatest, PathGoal::Smallest};
 
 const char* button(PathGoal goal) { return goal == PathGoal::Greatest ? "Chemin &MAX" : "Chemin MI&N"; }
+const char* goal_name(PathGoal goal) { return goal == PathGoal::Greatest ? "greatest" : "smallest"; }
 
 // A level table as the fourth tab leaves it, computed for the graph's arcs.
 LevelState level_table(const GraphStore& g, const Levels& levels) {
@@ -35,7 +37,7 @@ LevelState level_table(const GraphStore& g, const Levels& levels) {
     return s;
 }
 
-const std::vector<ValuedArc> example = {{1, 2, 3}, {1, 3, 1}, {2, 4, 1}, {3, 4, 3}};
+const std::vector<ValuedArc>& example = kBestPathArcs;
 const std::vector<ValuedArc> example_1_3_valued_2 = {{1, 2, 3}, {1, 3, 2}, {2, 4, 1}, {3, 4, 3}};
 const Levels example_levels = {{1}, {2, 3}, {4}};
 
@@ -172,16 +174,23 @@ const PathCase path_cases[] = {
      {"1  ---> 2  ---> 4 ", "", ""}},
 };
 
-TEST(ValuePath, Cases) {
-    for (const PathCase& c : path_cases)
-        for (PathGoal goal : kGoals) {
-            SCOPED_TRACE(std::string(c.name) + ", " + button(goal));
-            const GraphStore g = valued_graph(c.n, c.arcs);
-            const PathOutcome out = value_path(g, level_table(g, c.levels), c.first, c.second, goal);
-            EXPECT_FALSE(out.message.has_value());
-            EXPECT_EQ(out.Res_Chemins, goal == PathGoal::Greatest ? c.greatest : c.smallest);
-        }
+class ValuePath : public ::testing::TestWithParam<std::tuple<PathCase, PathGoal>> {};
+
+TEST_P(ValuePath, Cases) {
+    const auto& [c, goal] = GetParam();
+    const GraphStore g = valued_graph(c.n, c.arcs);
+    const PathOutcome out = value_path(g, level_table(g, c.levels), c.first, c.second, goal);
+    EXPECT_FALSE(out.message.has_value());
+    EXPECT_EQ(out.Res_Chemins, goal == PathGoal::Greatest ? c.greatest : c.smallest);
 }
+
+std::string value_path_row_name(const ::testing::TestParamInfo<std::tuple<PathCase, PathGoal>>& row) {
+    return test_name(std::get<0>(row.param).name) + '_' + goal_name(std::get<1>(row.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ValuePath,
+                         ::testing::Combine(::testing::ValuesIn(path_cases), ::testing::ValuesIn(kGoals)),
+                         value_path_row_name);
 
 TEST(ValuePath, MarkIsTheBestValue) {
     const GraphStore g = valued_graph(4, example_1_3_valued_2);
@@ -194,46 +203,44 @@ TEST(ValuePath, MarkIsTheBestValue) {
     EXPECT_EQ(smallest.paths, (Paths{{1, 2, 4}}));
 }
 
-TEST(ValuePath, StaleOrMissingLevelTableCountsAsNone) {
-    for (PathGoal goal : kGoals) {
-        SCOPED_TRACE(button(goal));
-        GraphStore g = valued_graph(4, example);
-        const LevelState table = level_table(g, example_levels);
-        const auto paths = [&](const LevelState& t, const char* first, const char* second) {
-            return value_path(g, t, first, second, goal).Res_Chemins;
-        };
+class ValuePathButton : public ::testing::TestWithParam<PathGoal> {};
 
-        // Values typed after the levels: the table still holds.
-        g.Mat_Val[1][3] = 2;
-        const Results best =
-            goal == PathGoal::Greatest ? Results{"1  ---> 3  ---> 4 ", "", ""} : Results{"1  ---> 2  ---> 4 ", "", ""};
-        EXPECT_EQ(paths(table, "1", "4"), best);
+std::string goal_row_name(const ::testing::TestParamInfo<PathGoal>& row) { return goal_name(row.param); }
 
-        g.Mat_Adj[4][1] = 1;  // an arc added since the levels were computed
-        EXPECT_EQ(paths(table, "1", "4"), (Results{"", "", ""}));
-        EXPECT_EQ(paths(table, "3", "3"), (Results{"3 ", "", ""}));
-        g.Mat_Adj[4][1] = 0;
-        EXPECT_EQ(paths(table, "1", "4"), best);
+TEST_P(ValuePathButton, StaleOrMissingLevelTableCountsAsNone) {
+    const PathGoal goal = GetParam();
+    GraphStore g = valued_graph(4, example);
+    const LevelState table = level_table(g, example_levels);
+    const auto paths = [&](const LevelState& t, const char* first, const char* second) {
+        return value_path(g, t, first, second, goal).Res_Chemins;
+    };
 
-        LevelState never_computed = table;
-        never_computed.arcs = ArcsSnapshot{};
-        EXPECT_EQ(paths(never_computed, "1", "4"), (Results{"", "", ""}));
-        EXPECT_EQ(paths(LevelState{}, "2", "2"), (Results{"2 ", "", ""}));
-    }
+    // Values typed after the levels: the table still holds.
+    g.Mat_Val[1][3] = 2;
+    const Results best =
+        goal == PathGoal::Greatest ? Results{"1  ---> 3  ---> 4 ", "", ""} : Results{"1  ---> 2  ---> 4 ", "", ""};
+    EXPECT_EQ(paths(table, "1", "4"), best);
+
+    g.Mat_Adj[4][1] = 1;  // an arc added since the levels were computed
+    EXPECT_EQ(paths(table, "1", "4"), (Results{"", "", ""}));
+    EXPECT_EQ(paths(table, "3", "3"), (Results{"3 ", "", ""}));
+    g.Mat_Adj[4][1] = 0;
+    EXPECT_EQ(paths(table, "1", "4"), best);
+
+    LevelState never_computed = table;
+    never_computed.arcs = ArcsSnapshot{};
+    EXPECT_EQ(paths(never_computed, "1", "4"), (Results{"", "", ""}));
+    EXPECT_EQ(paths(LevelState{}, "2", "2"), (Results{"2 ", "", ""}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ValuePathButton, ::testing::ValuesIn(kGoals), goal_row_name);
 
 // 1 -> {2, 3, 4, 5} -> {6, 7, 8, 9} -> 10 -> 11, every arc 1, and 1 -> 10
 // valued 50. The greatest goes straight through 1 -> 10. For the smallest,
 // sixteen paths of value 3 reach 10, which keeps the first ten and hands
 // them to 11.
 TEST(ValuePath, TenPathsKeptThreeShown) {
-    std::vector<ValuedArc> arcs;
-    for (int a = 2; a <= 5; ++a) {
-        arcs.push_back({1, a, 1});
-        for (int b = 6; b <= 9; ++b) arcs.push_back({a, b, 1});
-    }
-    for (int b = 6; b <= 9; ++b) arcs.push_back({b, 10, 1});
-    arcs.push_back({10, 11, 1});
+    std::vector<ValuedArc> arcs = sixteen_tied_paths();
     arcs.push_back({1, 10, 50});
     const GraphStore g = valued_graph(11, arcs);
     const LevelState table = level_table(g, {{1}, {2, 3, 4, 5}, {6, 7, 8, 9}, {10}, {11}});
@@ -272,33 +279,45 @@ TEST(ValuePath, PathThroughEveryVertexFitsItsRecord) {
     EXPECT_EQ(path_text({98, 99}), "98  ---> 99 ");
 }
 
-TEST(ValuePath, FieldsMustNameVerticesOfTheGraph) {
-    const char* missing = "Vous devez d'abord donner les noeuds du chemin !!!";
-    const char* range = "Vous devez entrer un nombre <= au nombre d'elements ( 5 ) !!!";
-    const struct {
-        const char* first;
-        const char* second;
-        const char* prompt;  // nullptr: accepted
-    } cases[] = {
-        {"", "2", missing},   {"2", "", missing},    {"", "", missing},    {"0", "2", missing},   {"-3", "2", missing},
-        {"2", "-3", missing}, {".4", "2", missing},  {"2", ".5", missing}, {"abc", "2", missing}, {"7", "2", range},
-        {"2", "7", range},    {"5.6", "1", range},   {"99", "99", range},  {"7", "0", missing},   {"0", "7", missing},
-        {"5", "1", nullptr},  {"5.4", "1", nullptr}, {".6", "1", nullptr}, {"1", "1", nullptr},
-    };
+const char* const kMissing = "Vous devez d'abord donner les noeuds du chemin !!!";
+const char* const kRange = "Vous devez entrer un nombre <= au nombre d'elements ( 5 ) !!!";
+
+struct FieldsCase {
+    const char* first;
+    const char* second;
+    const char* prompt;  // nullptr: accepted
+};
+
+const FieldsCase fields_cases[] = {
+    {"", "2", kMissing},   {"2", "", kMissing},   {"", "", kMissing},    {"0", "2", kMissing},   {"-3", "2", kMissing},
+    {"2", "-3", kMissing}, {".4", "2", kMissing}, {"2", ".5", kMissing}, {"abc", "2", kMissing}, {"7", "2", kRange},
+    {"2", "7", kRange},    {"5.6", "1", kRange},  {"99", "99", kRange},  {"7", "0", kMissing},   {"0", "7", kMissing},
+    {"5", "1", nullptr},   {"5.4", "1", nullptr}, {".6", "1", nullptr},  {"1", "1", nullptr},
+};
+
+class ValuePathFields : public ::testing::TestWithParam<std::tuple<FieldsCase, PathGoal>> {};
+
+TEST_P(ValuePathFields, MustNameVerticesOfTheGraph) {
+    const auto& [c, goal] = GetParam();
     const GraphStore g = valued_graph(5, {{1, 2, 4}});
     const LevelState table = level_table(g, {{1}, {2}});
-    for (const auto& c : cases)
-        for (PathGoal goal : kGoals) {
-            SCOPED_TRACE(std::string(c.first) + " / " + c.second + ", " + button(goal));
-            const PathOutcome out = value_path(g, table, c.first, c.second, goal);
-            if (!c.prompt) {
-                EXPECT_FALSE(out.message.has_value());
-                continue;
-            }
-            EXPECT_EQ(out.message, (Message{c.prompt, "Attention...", Icon::Warning, Buttons::Ok}));
-            EXPECT_EQ(out.Res_Chemins, (Results{"", "", ""}));
-        }
+    const PathOutcome out = value_path(g, table, c.first, c.second, goal);
+    if (!c.prompt) {
+        EXPECT_FALSE(out.message.has_value());
+        return;
+    }
+    EXPECT_EQ(out.message, (Message{c.prompt, "Attention...", Icon::Warning, Buttons::Ok}));
+    EXPECT_EQ(out.Res_Chemins, (Results{"", "", ""}));
 }
+
+std::string value_path_fields_row_name(const ::testing::TestParamInfo<std::tuple<FieldsCase, PathGoal>>& row) {
+    const FieldsCase& c = std::get<0>(row.param);
+    return typed_name(c.first) + "_then_" + typed_name(c.second) + '_' + goal_name(std::get<1>(row.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ValuePathFields,
+                         ::testing::Combine(::testing::ValuesIn(fields_cases), ::testing::ValuesIn(kGoals)),
+                         value_path_fields_row_name);
 
 TEST(ValuePath, RangeCheckOnLeavingAField) {
     GraphStore g = valued_graph(5, {});
@@ -312,26 +331,6 @@ TEST(ValuePath, RangeCheckOnLeavingAField) {
 }
 
 // ---- Property: the marking finds what a search of every path finds.
-
-void every_path(const GraphStore& g, std::vector<int>& path, int target, Paths& found) {
-    const int u = path.back();
-    if (u == target) {
-        found.push_back(path);
-        return;
-    }
-    for (int v = 1; v <= g.Nb_Sommets; ++v)
-        if (g.Mat_Val[u][v] > 0) {
-            path.push_back(v);
-            every_path(g, path, target, found);
-            path.pop_back();
-        }
-}
-
-int value_of(const GraphStore& g, const std::vector<int>& path) {
-    int sum = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) sum += g.Mat_Val[path[i - 1]][path[i]];
-    return sum;
-}
 
 TEST(ValuePath, MatchesASearchOfEveryPathOnRandomAcyclicGraphs) {
     std::mt19937 rng(20240607);
@@ -377,15 +376,6 @@ TEST(ValuePath, MatchesASearchOfEveryPathOnRandomAcyclicGraphs) {
             second = order[std::uniform_int_distribution<>(n - 1 - n / 3, n - 1)(rng)];
         }
 
-        Paths all;
-        std::vector<int> start{first};
-        every_path(g, start, second, all);
-        // A vertex gathers paths by their last-but-one vertex in increasing
-        // order, each group in the order the predecessor holds them: the
-        // paths compared from their end backwards.
-        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-            return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
-        });
         const std::vector<int> rank = ranks(g);
         Levels levels(*std::max_element(rank.begin() + 1, rank.end()) + 1);
         for (int v = 1; v <= n; ++v) levels[rank[v]].push_back(v);
@@ -393,15 +383,8 @@ TEST(ValuePath, MatchesASearchOfEveryPathOnRandomAcyclicGraphs) {
 
         for (PathGoal goal : kGoals) {
             const int k = goal == PathGoal::Greatest ? 0 : 1;
-            int best_value = 0;
-            for (std::size_t p = 0; p < all.size(); ++p) {
-                const int value = value_of(g, all[p]);
-                if (p == 0 || (goal == PathGoal::Greatest ? value > best_value : value < best_value))
-                    best_value = value;
-            }
-            Paths best;
-            for (const auto& p : all)
-                if (value_of(g, p) == best_value) best.push_back(p);
+            Paths best = *best_valued_paths(g, first, second, goal);
+            const int best_value = best.empty() ? 0 : path_value(g, best[0]);
             if (best.size() > 3) ++with_more_than_three[k];
             if (best.size() > 10) ++with_more_than_ten[k];
             if (best.size() > 10) best.resize(10);

@@ -3,6 +3,7 @@
 // The graph families the circuit benchmarks time and the circuit tests
 // compare against the plain analysis, one builder per family name.
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -104,6 +105,126 @@ inline GraphStore ring_through_clique_midway(int n) {
     return g;
 }
 
+// Two ring2 of n / 2 joined by one pair of arcs: from the first ring's last
+// vertex into the second ring, and from the second's last back to the first
+// ring's first. Every circuit through both rings is one walk of each.
+inline GraphStore joined_rings(int n) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Int16>(n);
+    const int h = n / 2;
+    for (int i = 1; i <= h; ++i) {
+        g.Mat_Adj[i][i % h + 1] = 1;
+        g.Mat_Adj[i][(i + 1) % h + 1] = 1;
+    }
+    const int m = n - h;
+    for (int k = 0; k < m; ++k) {
+        g.Mat_Adj[h + 1 + k][h + 1 + (k + 1) % m] = 1;
+        g.Mat_Adj[h + 1 + k][h + 1 + (k + 2) % m] = 1;
+    }
+    g.Mat_Adj[h][h + 1] = 1;
+    g.Mat_Adj[n][1] = 1;
+    return g;
+}
+
+// The ring2 of `size` vertices on first..first+size-1.
+inline void add_ring2(GraphStore& g, int first, int size) {
+    for (int k = 0; k < size; ++k) {
+        g.Mat_Adj[first + k][first + (k + 1) % size] = 1;
+        g.Mat_Adj[first + k][first + (k + 2) % size] = 1;
+    }
+}
+
+// Rings of ten in a chain, each joined to the next by an arc each way.
+inline GraphStore ring_chain(int n) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Int16>(n);
+    constexpr int kRing = 10;  // a ring2 of ten has a few dozen circuits: it never fills
+    int first = 1;
+    for (; first + kRing - 1 <= n; first += kRing) {
+        add_ring2(g, first, kRing);
+        if (first > 1) {
+            g.Mat_Adj[first - 1][first] = 1;
+            g.Mat_Adj[first + kRing / 2][first - kRing / 2] = 1;
+        }
+    }
+    return g;
+}
+
+// Rings of eight sharing vertex 1, their petals, each through 1.
+inline GraphStore flower(int n) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Int16>(n);
+    constexpr int kPetal = 8;  // vertices of a petal besides the centre
+    for (int first = 2; first + kPetal - 1 <= n; first += kPetal) {
+        g.Mat_Adj[1][first] = 1;
+        g.Mat_Adj[1][first + 1] = 1;
+        for (int k = 0; k + 1 < kPetal; ++k) {
+            g.Mat_Adj[first + k][first + k + 1] = 1;
+            if (k + 2 < kPetal) g.Mat_Adj[first + k][first + k + 2] = 1;
+        }
+        g.Mat_Adj[first + kPetal - 2][1] = 1;
+        g.Mat_Adj[first + kPetal - 1][1] = 1;
+    }
+    return g;
+}
+
+// The directed torus of n / 5 rows and 5 columns (arcs right and down,
+// around); the vertices past the last row stay alone.
+inline GraphStore torus(int n) {
+    GraphStore g;
+    g.Nb_Sommets = static_cast<Int16>(n);
+    constexpr int kColumns = 5;
+    const int rows = n / kColumns;
+    const auto at = [&](int r, int c) { return (r % rows) * kColumns + c % kColumns + 1; };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            g.Mat_Adj[at(r, c)][at(r, c + 1)] = 1;
+            g.Mat_Adj[at(r, c)][at(r + 1, c)] = 1;
+        }
+    return g;
+}
+
+// ring_through_clique_midway with a clique of `k` vertices.
+inline GraphStore midway_with_clique(int n, int k) {
+    GraphStore g = ring2(n - k);
+    g.Nb_Sommets = static_cast<Int16>(n);
+    for (int i = 1; i <= n - k; ++i) g.Mat_Adj[i][n - k + 1] = 1;
+    for (int i = n - k + 1; i <= n; ++i)
+        for (int j = n - k + 1; j <= n; ++j)
+            if (i != j) g.Mat_Adj[i][j] = 1;
+    g.Mat_Adj[n][(n - k) / 2] = 1;
+    return g;
+}
+inline GraphStore midway_clique3(int n) { return midway_with_clique(n, 3); }
+inline GraphStore midway_clique8(int n) { return midway_with_clique(n, 8); }
+
+inline GraphStore random2(int n) { return seeded_random(n, 2); }
+inline GraphStore random3(int n) { return seeded_random(n, 3); }
+inline GraphStore random5(int n) { return seeded_random(n, 5); }
+
+// The same graph with its vertices numbered by a random permutation drawn
+// from `seed`: the search's order follows the numbers, its answer must not
+// depend on them for its speed.
+inline GraphStore renumbered(const GraphStore& g, unsigned seed) {
+    const int n = g.Nb_Sommets;
+    std::vector<int> to(static_cast<std::size_t>(n) + 1);
+    for (int v = 0; v <= n; ++v) to[static_cast<std::size_t>(v)] = v;
+    std::mt19937 rng(seed);
+    std::shuffle(to.begin() + 1, to.end(), rng);
+    GraphStore r;
+    r.Nb_Sommets = g.Nb_Sommets;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            r.Mat_Adj[to[static_cast<std::size_t>(i)]][to[static_cast<std::size_t>(j)]] = g.Mat_Adj[i][j];
+    return r;
+}
+
+// A family renumbered by one fixed permutation per size.
+template <GraphStore (*Build)(int)>
+GraphStore shuffled(int n) {
+    return renumbered(Build(n), static_cast<unsigned>(7919 * n));
+}
+
 struct Family {
     const char* name;
     GraphStore (*build)(int n);
@@ -122,6 +243,25 @@ inline const std::vector<Family>& circuit_families() {
         {"ring_through_clique", ring_through_clique},
         {"ring_through_clique_twice", ring_through_clique_twice},
         {"ring_through_clique_midway", ring_through_clique_midway},
+        {"midway_clique3", midway_clique3},
+        {"midway_clique8", midway_clique8},
+        {"joined_rings", joined_rings},
+        {"ring_chain", ring_chain},
+        {"flower", flower},
+        {"torus", torus},
+        {"random2", random2},
+        {"random3", random3},
+        {"random5", random5},
+        {"joined_rings_shuffled", shuffled<joined_rings>},
+        {"ring_chain_shuffled", shuffled<ring_chain>},
+        {"flower_shuffled", shuffled<flower>},
+        {"torus_shuffled", shuffled<torus>},
+        {"midway_shuffled", shuffled<ring_through_clique_midway>},
+        {"midway_clique8_shuffled", shuffled<midway_clique8>},
+        {"random2_shuffled", shuffled<random2>},
+        {"random3_shuffled", shuffled<random3>},
+        {"random5_shuffled", shuffled<random5>},
+        {"random10_shuffled", shuffled<random10>},
     };
     return families;
 }

@@ -47,6 +47,30 @@ inline GraphStore valued_graph(int n, const std::vector<ValuedArc>& arcs) {
     return g;
 }
 
+// The typical run: 1 -> 2, 2 -> 3, 3 -> 1, 3 -> 4 on 4 vertices, one circuit
+// and a vertex outside it.
+inline const Arcs kTypicalRunArcs = {{1, 2}, {2, 3}, {3, 1}, {3, 4}};
+inline GraphStore typical_run() { return graph_of(4, kTypicalRunArcs); }
+
+// The best-path example: 1 -> 2 (3), 1 -> 3 (1), 2 -> 4 (1), 3 -> 4 (3) on 4
+// vertices, levels {1}, {2, 3}, {4}; from 1 to 4 both paths are worth 4, so
+// both buttons show the two.
+inline const std::vector<ValuedArc> kBestPathArcs = {{1, 2, 3}, {1, 3, 1}, {2, 4, 1}, {3, 4, 3}};
+inline GraphStore best_path_example() { return valued_graph(4, kBestPathArcs); }
+
+// 1 -> {2, 3, 4, 5} -> {6, 7, 8, 9} -> 10 -> 11, every arc valued 1: sixteen
+// paths of value 4 from 1 to 11, more than a vertex keeps.
+inline std::vector<ValuedArc> sixteen_tied_paths() {
+    std::vector<ValuedArc> arcs;
+    for (int a = 2; a <= 5; ++a) {
+        arcs.push_back({1, a, 1});
+        for (int b = 6; b <= 9; ++b) arcs.push_back({a, b, 1});
+    }
+    for (int b = 6; b <= 9; ++b) arcs.push_back({b, 10, 1});
+    arcs.push_back({10, 11, 1});
+    return arcs;
+}
+
 // 1 -> 2 -> ... -> n.
 inline GraphStore chain(int n) {
     GraphStore g;

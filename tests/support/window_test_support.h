@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "app/navigator.h"
+#include "tests/support/case_rows.h"
+#include "tests/support/graph_builders.h"
 #include "windows/Form2.h"
 #include "windows/Form4.h"
 #include "windows/analysis/f_analyse.h"
@@ -38,6 +40,9 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name().toStdString(); }
 
 namespace graphe::testing {
+
+// The background of a grid cell that holds an arc or a positive value.
+inline const QColor kArcBlue(128, 128, 255);
 
 // Answers message boxes from a script and records every box shown. A box
 // that nobody scripted is answered OK (or No) and recorded, so a test sees it.
@@ -221,12 +226,55 @@ protected:
     }
 
     // The store holds exactly these arcs on n vertices.
-    void set_arcs(int n, std::initializer_list<std::pair<int, int>> arcs) {
+    void set_arcs(int n, const Arcs& arcs) {
         GraphStore& g = nav->store();
         g.Nb_Sommets = static_cast<Int16>(n);
         g.Mat_Adj = {};
         for (auto [i, j] : arcs) g.Mat_Adj[i][j] = 1;
     }
+
+    // The arcs clicked in Form4, opened from the menu with n vertices, then
+    // "Retour" to the menu.
+    void click_arcs_in_form4(int n, const Arcs& arcs) {
+        Form2* menu = nav->show_menu();
+        type(field(menu, "Text1"), std::to_string(n).c_str());
+        click(button(menu, "b_matrice"));
+        Form4* matrix = find_window<Form4>();
+        ASSERT_NE(matrix, nullptr);
+        for (auto [i, j] : arcs) click_cell(grid_of(matrix), i, j);
+        click(button(matrix, "b_revenir"));
+    }
+
+    // Each value typed over its cell in the value editor that "Rem&plir la
+    // matrice" of w opens, the last one committed by a click on another cell,
+    // then the editor closed by its "Retour".
+    void type_values(f_analyse* w, const std::vector<ValuedArc>& values) {
+        click(button(w, "b_remplire"));
+        f_matrice* editor = find_window<f_matrice>();
+        ASSERT_NE(editor, nullptr);
+        for (const ValuedArc& v : values) {
+            click_cell(grid_of(editor), v.from, v.to);
+            QTest::keyClicks(field(editor, "Text1"), QString::number(v.value));
+        }
+        click_cell(grid_of(editor), 1, 1);
+        click(button(editor, "b_menu"));
+    }
+
+    // The three result fields of the best-path tab.
+    static std::vector<std::string> value_path_results(const f_analyse* w) {
+        return {utf8(field(w, "Text19")->text()), utf8(field(w, "Text20")->text()), utf8(field(w, "Text21")->text())};
+    }
+
+    // Cell (row, col) of a matrix grid shows `text`, on the arc blue when
+    // `marked`.
+    static void expect_cell(MatrixGrid* grid, int row, int col, const char* text, bool marked) {
+        SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
+        EXPECT_EQ(grid->cell_text(row, col), text);
+        EXPECT_EQ(grid->cell_back(row, col), marked ? kArcBlue : window_background());
+    }
+
+    // The windows closed since are deleted.
+    static void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     std::string last_prompt() const { return boxes.shown.empty() ? std::string() : boxes.shown.back().prompt; }
 

@@ -23,8 +23,6 @@ std::string around_to(int last, std::initializer_list<int> skipped = {}, const s
     return line + tail + "--->1";
 }
 
-class CircuitsSpeedTest : public WindowTest {};
-
 // Sortir_Chemin calls a search of 99 vertices may make: a few microseconds
 // each at most, so well under a second of search. The families below need
 // about 10,000 to 45,000; a search that loses its pruning needs millions.
@@ -33,28 +31,33 @@ constexpr std::uint64_t kCallsWellUnderASecond = 250'000;
 // A graph of 99 vertices of each family the search is measured on is
 // answered after a bounded search: the bound is on the search's own count of
 // Sortir_Chemin calls, never on the clock, so a busy machine changes nothing.
-TEST_F(CircuitsSpeedTest, NinetyNineVerticesAreAnsweredWithinABoundedSearch) {
-    struct Case {
-        const char* family;
-        const char* count;
-        std::string first_line;
-        std::string sixth_line;
-    };
-    const Case cases[] = {
-        {"acyclic", "0", " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------", ""},
-        {"acyclic_back", "100+", around_to(99), around_to(99, {96, 98})},
-        {"ring2", "162+", around_to(98), around_to(98, {95})},
-        {"random10", "1620+", "1--->15--->5--->19--->3--->24--->12--->1",
-         "1--->15--->5--->19--->3--->24--->40--->20--->31--->11--->14--->4--->22--->6--->54--->16--->26--->17--->2"
-         "--->39--->23--->37--->7--->1"},
-        {"random30", "3103+", "1--->4--->7--->2--->5--->9--->13--->3--->6--->14--->1",
-         "1--->4--->7--->2--->5--->9--->13--->3--->6--->15--->11--->22--->30--->10--->17--->1"},
-        {"random50", "5185+", "1--->2--->3--->4--->1", "1--->2--->3--->9--->6--->1"},
-        {"complete", "4851", "1--->2--->1", "1--->7--->1"},
-        {"ring_into_clique", "246+", around_to(93), around_to(93, {90})},
-        {"ring_through_clique", "189+", around_to(93), around_to(99, {93, 94, 97})},
-        {"ring_through_clique_twice", "189+", around_to(93), around_to(92, {}, "--->96--->95--->98--->99")},
-    };
+struct SpeedCase {
+    const char* family;
+    const char* count;
+    std::string first_line;
+    std::string sixth_line;
+};
+
+const SpeedCase speed_cases[] = {
+    {"acyclic", "0", " --------------------------- PAS DE CIRCUITS TROUVES  ---------------------------", ""},
+    {"acyclic_back", "100+", around_to(99), around_to(99, {96, 98})},
+    {"ring2", "162+", around_to(98), around_to(98, {95})},
+    {"random10", "1620+", "1--->15--->5--->19--->3--->24--->12--->1",
+     "1--->15--->5--->19--->3--->24--->40--->20--->31--->11--->14--->4--->22--->6--->54--->16--->26--->17--->2"
+     "--->39--->23--->37--->7--->1"},
+    {"random30", "3103+", "1--->4--->7--->2--->5--->9--->13--->3--->6--->14--->1",
+     "1--->4--->7--->2--->5--->9--->13--->3--->6--->15--->11--->22--->30--->10--->17--->1"},
+    {"random50", "5185+", "1--->2--->3--->4--->1", "1--->2--->3--->9--->6--->1"},
+    {"complete", "4851", "1--->2--->1", "1--->7--->1"},
+    {"ring_into_clique", "246+", around_to(93), around_to(93, {90})},
+    {"ring_through_clique", "189+", around_to(93), around_to(99, {93, 94, 97})},
+    {"ring_through_clique_twice", "189+", around_to(93), around_to(92, {}, "--->96--->95--->98--->99")},
+};
+
+class CircuitsSpeedFamily : public WindowTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(CircuitsSpeedFamily, NinetyNineVerticesAreAnsweredWithinABoundedSearch) {
+    const SpeedCase& c = GetParam();
     // However long a search lasts here, the window waits for its end: the
     // progress window's delay is no part of what is checked.
     progress.cancel = false;
@@ -62,19 +65,22 @@ TEST_F(CircuitsSpeedTest, NinetyNineVerticesAreAnsweredWithinABoundedSearch) {
     nav->store().Nb_Sommets = 99;
     f_analyse* w = open_analysis(2);
     ASSERT_NE(w, nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.family);
-        for (const Family& f : circuit_families())
-            if (std::string(f.name) == c.family) nav->store() = f.build(99);
-        CircuitOutcome out;
-        ASSERT_TRUE(find_circuits(*tables, nav->store(), out));
-        EXPECT_LE(out.calls, kCallsWellUnderASecond);
-        click(button(w, "b_analyse"));
-        EXPECT_EQ(utf8(label(w, "Label33")->text()), c.count);
-        EXPECT_EQ(utf8(label(w, "Label27")->text()), c.first_line);
-        EXPECT_EQ(utf8(label(w, "Label32")->text()), c.sixth_line);
-    }
+    bool built = false;
+    for (const Family& f : circuit_families())
+        if (std::string(f.name) == c.family) nav->store() = f.build(99), built = true;
+    ASSERT_TRUE(built) << "no family " << c.family;
+    CircuitOutcome out;
+    ASSERT_TRUE(find_circuits(*tables, nav->store(), out));
+    EXPECT_LE(out.calls, kCallsWellUnderASecond);
+    click(button(w, "b_analyse"));
+    EXPECT_EQ(utf8(label(w, "Label33")->text()), c.count);
+    EXPECT_EQ(utf8(label(w, "Label27")->text()), c.first_line);
+    EXPECT_EQ(utf8(label(w, "Label32")->text()), c.sixth_line);
 }
+
+std::string family_name(const ::testing::TestParamInfo<SpeedCase>& row) { return row.param.family; }
+
+INSTANTIATE_TEST_SUITE_P(Rows, CircuitsSpeedFamily, ::testing::ValuesIn(speed_cases), family_name);
 
 }  // namespace
 }  // namespace graphe::testing

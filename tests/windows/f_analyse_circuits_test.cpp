@@ -17,8 +17,8 @@ namespace {
 
 class CircuitsTabTest : public WindowTest {
 protected:
-    // The longest search found (see ring_through_clique_midway): its first
-    // start alone lasts long after the search is cancelled.
+    // Unpruned, its first start alone lasts long after the search is
+    // cancelled.
     void endless_graph() {
         GraphStore& g = nav->store();
         const GraphStore hard = ring_through_clique_midway(40);
@@ -27,6 +27,8 @@ protected:
     }
 
     f_analyse* open(int tab) { return open_analysis(tab); }
+
+    const UnprunedCircuitSearch unpruned_;
 
     static std::vector<std::string> lines(const f_analyse* w) {
         std::vector<std::string> out;

@@ -15,7 +15,7 @@
 namespace graphe::testing {
 namespace {
 
-class AnalyseTest : public WindowTest {
+class AnalysisWindowTest : public WindowTest {
 protected:
     // Through the menu, as the user does.
     f_analyse* open() { return open_analysis(); }
@@ -69,8 +69,8 @@ protected:
     }
 };
 
-TEST_F(AnalyseTest, OpeningShowsTheFourAnswersOnTheFirstTab) {
-    set_arcs(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+TEST_F(AnalysisWindowTest, OpeningShowsTheFourAnswersOnTheFirstTab) {
+    set_arcs(4, kTypicalRunArcs);
     f_analyse* w = open();
     EXPECT_EQ(w->windowTitle(), "Analyse...");
     EXPECT_EQ(answers(w), QStringList({"Noooo", "Noooo", "Noooo", "Noooo"}));
@@ -83,7 +83,7 @@ TEST_F(AnalyseTest, OpeningShowsTheFourAnswersOnTheFirstTab) {
     for (int t = 0; t < 5; ++t) EXPECT_EQ(tabs(w)->tabText(t), QString::fromUtf8(captions[t]));
 }
 
-TEST_F(AnalyseTest, ControlsStandInsideTheirPages) {
+TEST_F(AnalysisWindowTest, ControlsStandInsideTheirPages) {
     set_arcs(2, {{1, 2}, {2, 1}});
     f_analyse* w = open();
     EXPECT_EQ(w->size(), QSize(px(8955), px(6795)));
@@ -105,7 +105,7 @@ TEST_F(AnalyseTest, ControlsStandInsideTheirPages) {
     EXPECT_EQ(field(w, "Text18")->maxLength(), 2);
 }
 
-TEST_F(AnalyseTest, EveryCaptionFitsItsControl) {
+TEST_F(AnalysisWindowTest, EveryCaptionFitsItsControl) {
     set_arcs(1, {});
     f_analyse* w = open();
     for (QLabel* label : w->findChildren<QLabel*>())
@@ -122,7 +122,7 @@ TEST_F(AnalyseTest, EveryCaptionFitsItsControl) {
     }
 }
 
-TEST_F(AnalyseTest, ReopeningKeepsTheStateAndAnswersForTheNewArcs) {
+TEST_F(AnalysisWindowTest, ReopeningKeepsTheStateAndAnswersForTheNewArcs) {
     set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
     f_analyse* w = open();
     EXPECT_EQ(answers(w), QStringList({"Noooo", "Ouiii", "Ouiii", "Ouiii"}));
@@ -162,72 +162,91 @@ TEST_F(AnalyseTest, ReopeningKeepsTheStateAndAnswersForTheNewArcs) {
     EXPECT_EQ(&nav->analysis_state(), state);
 }
 
-TEST_F(AnalyseTest, TesterFillsTheFourAnswers) {
+struct TestedPath {
+    const char* name;
+    std::vector<const char*> path;
+    QStringList expected;
+};
+
+class AnalysisWindowPathTest : public AnalysisWindowTest, public ::testing::WithParamInterface<TestedPath> {};
+
+TEST_P(AnalysisWindowPathTest, TesterFillsTheFourAnswers) {
+    const TestedPath& c = GetParam();
     set_arcs(3, {{1, 2}, {2, 3}});
     f_analyse* w = open();
     show_tab(w, 1);
-    const struct {
-        std::vector<const char*> path;
-        QStringList expected;
-    } cases[] = {
-        {{"1", "2", "3"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
-        {{"1", "2", "3", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
-        {{"1", "2", "", "3"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
-        {{"1", "2", "3", "", "", "", "", "", "", "7"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
-    };
-    for (const auto& c : cases) {
-        for (QLineEdit* box : path_boxes(w)) box->clear();
-        for (size_t k = 0; k < c.path.size(); ++k) path_boxes(w)[k]->setText(c.path[k]);
-        click(button(w, "b_test"));
-        EXPECT_EQ(path_answers(w), c.expected) << c.path.size();
-    }
+    for (size_t k = 0; k < c.path.size(); ++k) path_boxes(w)[k]->setText(c.path[k]);
+    click(button(w, "b_test"));
+    EXPECT_EQ(path_answers(w), c.expected);
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AnalysisWindowPathTest,
+    ::testing::Values(TestedPath{"the_chain", {"1", "2", "3"}, {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}},
+                      TestedPath{"a_step_that_is_no_arc", {"1", "2", "3", "1"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+                      TestedPath{
+                          "an_empty_box_ends_the_path", {"1", "2", "", "3"}, {"Noooo", "Noooo", "Noooo", "Noooo"}},
+                      TestedPath{"what_follows_the_end_is_ignored",
+                                 {"1", "2", "3", "", "", "", "", "", "", "7"},
+                                 {"Ouiii", "Ouiii", "Ouiii", "Ouiii"}}),
+    ByName{});
 
 const Message warning{"Remplissez d'abord correctement le champs précedent !!!", "Attention...", Icon::Warning,
                       Buttons::Ok};
 const Message warning_text8{"Remplissez d'abord  correctement le champs précedent !!!", "Attention...", Icon::Warning,
                             Buttons::Ok};
 
-TEST_F(AnalyseTest, EnteringABoxAfterAFaultyOneWarnsOnceAndGoesBackToText1) {
+struct FaultyBox {
+    std::vector<const char*> texts;
+    int entered;  // 2..10
+    Message shown;
+};
+
+class AnalysisWindowBoxTest : public AnalysisWindowTest, public ::testing::WithParamInterface<FaultyBox> {};
+
+TEST_P(AnalysisWindowBoxTest, EnteringABoxAfterAFaultyOneWarnsOnceAndGoesBackToText1) {
+    const FaultyBox& c = GetParam();
     set_arcs(4, {});
     f_analyse* w = open();
     show_tab(w, 1);
     const auto path = path_boxes(w);
-    const struct {
-        std::vector<const char*> texts;
-        int entered;  // 2..10
-        Message shown;
-    } cases[] = {
-        {{"5"}, 2, warning},
-        {{"0"}, 2, warning},
-        {{"1", "2", "3", "4"}, 6, warning},  // Text5 empty
-        {{"1", "2", "3", "4", "1", "2", "-3"}, 8, warning_text8},
-        {{"1", "2", "3", "4", "1", "2", "3", "4", "4.5"}, 10, warning},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.entered);
-        for (QLineEdit* box : path) box->clear();
-        for (size_t k = 0; k < c.texts.size(); ++k) path[k]->setText(c.texts[k]);
-        path[0]->setFocus();
-        boxes.shown.clear();
-        QTest::mouseClick(path[c.entered - 1], Qt::LeftButton);
-        QApplication::processEvents();
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0], c.shown);
-        EXPECT_EQ(QApplication::focusWidget(), field(w, "Text1"));
-        EXPECT_FALSE(path[c.entered - 1]->hasFocus());
-    }
-    // Nothing is cleared, and Text1 itself has no check.
-    EXPECT_EQ(field(w, "Text9")->text(), "4.5");
+    for (size_t k = 0; k < c.texts.size(); ++k) path[k]->setText(c.texts[k]);
+    path[0]->setFocus();
     boxes.shown.clear();
+    QTest::mouseClick(path[c.entered - 1], Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], c.shown);
+    EXPECT_EQ(QApplication::focusWidget(), field(w, "Text1"));
+    EXPECT_FALSE(path[c.entered - 1]->hasFocus());
+    // Nothing is cleared.
+    for (size_t k = 0; k < path.size(); ++k) EXPECT_EQ(utf8(path[k]->text()), k < c.texts.size() ? c.texts[k] : "");
+}
+
+std::string entered_name(const ::testing::TestParamInfo<FaultyBox>& row) {
+    return "Text" + std::to_string(row.param.entered) + "_after_" + typed_name(row.param.texts.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AnalysisWindowBoxTest,
+                         ::testing::Values(FaultyBox{{"5"}, 2, warning}, FaultyBox{{"0"}, 2, warning},
+                                           FaultyBox{{"1", "2", "3", "4"}, 6, warning},  // Text5 empty
+                                           FaultyBox{{"1", "2", "3", "4", "1", "2", "-3"}, 8, warning_text8},
+                                           FaultyBox{{"1", "2", "3", "4", "1", "2", "3", "4", "4.5"}, 10, warning}),
+                         entered_name);
+
+// Text1 itself has no check: its content warns on entering Text2.
+TEST_F(AnalysisWindowTest, Text1HasNoCheckOfItsOwn) {
+    set_arcs(4, {});
+    f_analyse* w = open();
+    show_tab(w, 1);
     field(w, "Text1")->setText("9");
     field(w, "Text2")->setFocus();
     field(w, "Text1")->setFocus();
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
-TEST_F(AnalyseTest, TabMovesThroughTheBoxesAndTester) {
+TEST_F(AnalysisWindowTest, TabMovesThroughTheBoxesAndTester) {
     set_arcs(4, {});
     f_analyse* w = open();
     show_tab(w, 1);
@@ -245,7 +264,7 @@ TEST_F(AnalyseTest, TabMovesThroughTheBoxesAndTester) {
 
 // While the warning is up, the focus comes back to the box being entered (a
 // pending click, the window activated again): none of it warns again.
-TEST_F(AnalyseTest, FocusMovesWhileTheWarningIsUpDoNotRaiseItAgain) {
+TEST_F(AnalysisWindowTest, FocusMovesWhileTheWarningIsUpDoNotRaiseItAgain) {
     set_arcs(4, {});
     f_analyse* w = open();
     show_tab(w, 1);
@@ -299,7 +318,7 @@ TEST_F(AnalyseTest, FocusMovesWhileTheWarningIsUpDoNotRaiseItAgain) {
 
 // What each tab shows comes out of the window as a signal, with the texts
 // shown: an explanation or an announcement can follow the answers there.
-TEST_F(AnalyseTest, EachTabsAnswersComeOutOfTheWindow) {
+TEST_F(AnalysisWindowTest, EachTabsAnswersComeOutOfTheWindow) {
     set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
     nav->analysis_state();
     Form2* menu = nav->show_menu();

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWindow>
-#include <functional>
 
 #include "tests/support/window_test_support.h"
 #include "windows/Form2.h"
@@ -141,40 +140,62 @@ TEST_F(ListWindowTest, AddingModeConfirmAndCancel) {
     EXPECT_EQ(text(label(f, "Label2")), "X 2, X 3, ");
 }
 
+enum class AddingStart { Click, AccessKey, SpaceOnTheButton };
+
+class ListWindowAddingStart : public ListWindowTest, public ::testing::WithParamInterface<AddingStart> {};
+
 // However the adding mode starts, the digits typed next go to Text1; there
-// Enter does what "&Confirmer" does and Escape what "A&nnuler" does.
-TEST_F(ListWindowTest, AddingModeTakesItsSuccessorFromTheKeyboard) {
+// Escape does what "A&nnuler" does.
+TEST_P(ListWindowAddingStart, TakesItsSuccessorFromTheKeyboard) {
     Form1* f = open_list("4");
     activate(f);
     QLineEdit* successor = field(f, "Text1");
-    const struct {
-        const char* how;
-        std::function<void()> start;
-    } ways[] = {
-        {"a click", [&] { click(button(f, "b_ajout_suiv")); }},
-        {"the access key", [] { press(Qt::Key_A, Qt::AltModifier); }},
-        {"Space on the button",
-         [&] {
-             button(f, "b_ajout_suiv")->setFocus();
-             press(Qt::Key_Space);
-         }},
-    };
-    for (const auto& w : ways) {
-        SCOPED_TRACE(w.how);
-        button(f, "b_n_sv")->setFocus();
-        w.start();
-        expect_adding(f);
-        EXPECT_EQ(QApplication::focusWidget(), successor);
-        press_keys("2");
-        press(Qt::Key_Escape);
-        expect_browsing(f);
-        EXPECT_EQ(successor->text(), "2");  // left as it was, as "A&nnuler" leaves it
-        EXPECT_EQ(nav->store().Mat_Adj[1][2], 0);
-        press(Qt::Key_Return);  // "&Confirmer" is disabled: nothing
-        EXPECT_EQ(nav->store().Mat_Adj[1][2], 0);
-        EXPECT_TRUE(boxes.shown.empty());
+    button(f, "b_n_sv")->setFocus();
+    switch (GetParam()) {
+        case AddingStart::Click:
+            click(button(f, "b_ajout_suiv"));
+            break;
+        case AddingStart::AccessKey:
+            press(Qt::Key_A, Qt::AltModifier);
+            break;
+        case AddingStart::SpaceOnTheButton:
+            button(f, "b_ajout_suiv")->setFocus();
+            press(Qt::Key_Space);
+            break;
     }
+    expect_adding(f);
+    EXPECT_EQ(QApplication::focusWidget(), successor);
+    press_keys("2");
+    press(Qt::Key_Escape);
+    expect_browsing(f);
+    EXPECT_EQ(successor->text(), "2");  // left as it was, as "A&nnuler" leaves it
+    EXPECT_EQ(nav->store().Mat_Adj[1][2], 0);
+    press(Qt::Key_Return);  // "&Confirmer" is disabled: nothing
+    EXPECT_EQ(nav->store().Mat_Adj[1][2], 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
 
+std::string adding_start_name(const ::testing::TestParamInfo<AddingStart>& row) {
+    switch (row.param) {
+        case AddingStart::Click:
+            return "a_click";
+        case AddingStart::AccessKey:
+            return "the_access_key";
+        case AddingStart::SpaceOnTheButton:
+            return "Space_on_the_button";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ListWindowAddingStart,
+                         ::testing::Values(AddingStart::Click, AddingStart::AccessKey, AddingStart::SpaceOnTheButton),
+                         adding_start_name);
+
+// In the adding mode Enter does what "&Confirmer" does.
+TEST_F(ListWindowTest, EnterInTheAddingModeConfirms) {
+    Form1* f = open_list("4");
+    activate(f);
+    QLineEdit* successor = field(f, "Text1");
     press(Qt::Key_A, Qt::AltModifier);
     press(Qt::Key_Return);  // an empty field is refused, the mode stays
     EXPECT_EQ(last_prompt(), "vous devez entrez une valeure strictement positive !!!");
@@ -215,9 +236,7 @@ TEST_F(ListWindowTest, TypicalRunByKeyboardAlone) {
     press(Qt::Key_R, Qt::AltModifier);
 
     EXPECT_TRUE(boxes.shown.empty());
-    GraphStore expected;
-    for (auto [i, j] : {std::pair{1, 2}, {2, 3}, {3, 1}, {3, 4}}) expected.Mat_Adj[i][j] = 1;
-    EXPECT_EQ(nav->store().Mat_Adj, expected.Mat_Adj);
+    EXPECT_EQ(nav->store().Mat_Adj, typical_run().Mat_Adj);
     menu = find_window<Form2>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(field(menu, "Text1")->text(), "4");
@@ -269,40 +288,44 @@ TEST_F(ListWindowTest, LoopIsASuccessorAndAPredecessor) {
     EXPECT_EQ(text(label(f, "Label3")), "X 2, ");
 }
 
-TEST_F(ListWindowTest, RejectedSuccessorsLeaveEverythingAsItWas) {
-    const struct {
-        const char* text;
-        const char* prompt;
-        const char* title;
-    } cases[] = {
-        {"", "vous devez entrez une valeure strictement positive !!!", "erreur"},
-        {"0", "vous devez entrez une valeure strictement positive !!!", "erreur"},
-        {"-3", "vous devez entrez une valeure strictement positive !!!", "erreur"},
-        {"x", "vous devez entrez une valeure strictement positive !!!", "erreur"},
-        {".1", "vous devez entrez une valeure strictement positive !!!", "erreur"},
-        {".5", "vous devez entrez une valeure strictement positive !!!", "erreur"},
-        {"5", "le N° du noeud est > au nbr d'els !!!!", "attention..."},
-        {"9e", "le N° du noeud est > au nbr d'els !!!!", "attention..."},
-    };
+struct RejectedSuccessor {
+    const char* text;
+    const char* prompt;
+    const char* title;
+};
+
+const RejectedSuccessor rejected_successors[] = {
+    {"", "vous devez entrez une valeure strictement positive !!!", "erreur"},
+    {"0", "vous devez entrez une valeure strictement positive !!!", "erreur"},
+    {"-3", "vous devez entrez une valeure strictement positive !!!", "erreur"},
+    {"x", "vous devez entrez une valeure strictement positive !!!", "erreur"},
+    {".1", "vous devez entrez une valeure strictement positive !!!", "erreur"},
+    {".5", "vous devez entrez une valeure strictement positive !!!", "erreur"},
+    {"5", "le N° du noeud est > au nbr d'els !!!!", "attention..."},
+    {"9e", "le N° du noeud est > au nbr d'els !!!!", "attention..."},
+};
+
+class ListWindowRejection : public ListWindowTest, public ::testing::WithParamInterface<RejectedSuccessor> {};
+
+TEST_P(ListWindowRejection, LeavesEverythingAsItWas) {
+    const RejectedSuccessor& c = GetParam();
     Form1* f = open_list("4");
     add(f, "2");
-    boxes.shown.clear();
     const VertexTable before = nav->store().Mat_Adj;
     click(button(f, "b_ajout_suiv"));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        boxes.shown.clear();
-        type(field(f, "Text1"), c.text);
-        click(button(f, "b_confirm"));
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0], (Message{c.prompt, c.title, Icon::Warning, Buttons::Ok}));
-        expect_adding(f);
-        EXPECT_TRUE(field(f, "Text1")->isEnabled());
-        EXPECT_EQ(field(f, "Text1")->text(), c.text);
-        EXPECT_EQ(text(label(f, "Label2")), "X 2, ");
-        EXPECT_TRUE(nav->store().Mat_Adj == before);
-    }
+    boxes.shown.clear();
+    type(field(f, "Text1"), c.text);
+    click(button(f, "b_confirm"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], (Message{c.prompt, c.title, Icon::Warning, Buttons::Ok}));
+    expect_adding(f);
+    EXPECT_TRUE(field(f, "Text1")->isEnabled());
+    EXPECT_EQ(field(f, "Text1")->text(), c.text);
+    EXPECT_EQ(text(label(f, "Label2")), "X 2, ");
+    EXPECT_TRUE(nav->store().Mat_Adj == before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ListWindowRejection, ::testing::ValuesIn(rejected_successors), ByText{});
 
 TEST_F(ListWindowTest, RetourShowsTheCountInADisabledField) {
     Form1* f = open_list("4");

@@ -22,38 +22,48 @@ TEST_F(MenuTest, ParListeTrimsTheFieldAndOpensTheListWindow) {
     EXPECT_EQ(find_window<Form2>(), nullptr);
 }
 
-TEST_F(MenuTest, RejectionsKeepTheMenuAndTheCount) {
-    const struct {
-        const char* text;
-        const char* button;
-        const char* prompt;
-    } cases[] = {
-        {"", "b_ok", "il faut rentrer le nombre de sommet"},
-        {"  ", "b_ok", "il faut rentrer le nombre de sommet"},
-        {"0", "b_ok", "il faut rentrer des nombre strictement positifs"},
-        {"-3", "b_ok", "il faut rentrer des nombre strictement positifs"},
-        {".4", "b_ok", "il faut rentrer des nombre strictement positifs"},
-        {"3a", "b_ok", "il faut rentrer des nombre strictement positifs"},
-        {"", "b_matrice", "Vous devez etnrer un nombre > 0 ..."},
-        {".5", "b_matrice", "Vous devez etnrer un nombre > 0 ..."},
-        {"-3", "b_analyse", "Vous devez etnrer un nombre > 0 ..."},
-        {".1", "b_analyse", "Vous devez etnrer un nombre > 0 ..."},
-    };
+struct Rejection {
+    const char* text;
+    const char* button;
+    const char* prompt;
+};
+
+class MenuRejection : public WindowTest, public ::testing::WithParamInterface<Rejection> {};
+
+TEST_P(MenuRejection, KeepsTheMenuAndTheCount) {
+    const Rejection& c = GetParam();
     Form2* menu = nav->show_menu();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " -> " + c.prompt);
-        boxes.shown.clear();
-        field(menu, "Text1")->setText(c.text);
-        click(button(menu, c.button));
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].prompt, c.prompt);
-        EXPECT_EQ(boxes.shown[0].icon, Icon::Stop);
-        EXPECT_EQ(nav->store().Nb_Sommets, 0);
-        EXPECT_EQ(find_window<Form2>(), menu);
-    }
+    field(menu, "Text1")->setText(c.text);
+    click(button(menu, c.button));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, c.prompt);
+    EXPECT_EQ(boxes.shown[0].icon, Icon::Stop);
+    EXPECT_EQ(nav->store().Nb_Sommets, 0);
+    EXPECT_EQ(find_window<Form2>(), menu);
+}
+
+std::string rejection_name(const ::testing::TestParamInfo<Rejection>& row) {
+    return std::string(row.param.button) + '_' + typed_name(row.param.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MenuRejection,
+                         ::testing::Values(Rejection{"", "b_ok", "il faut rentrer le nombre de sommet"},
+                                           Rejection{"  ", "b_ok", "il faut rentrer le nombre de sommet"},
+                                           Rejection{"0", "b_ok", "il faut rentrer des nombre strictement positifs"},
+                                           Rejection{"-3", "b_ok", "il faut rentrer des nombre strictement positifs"},
+                                           Rejection{".4", "b_ok", "il faut rentrer des nombre strictement positifs"},
+                                           Rejection{"3a", "b_ok", "il faut rentrer des nombre strictement positifs"},
+                                           Rejection{"", "b_matrice", "Vous devez etnrer un nombre > 0 ..."},
+                                           Rejection{".5", "b_matrice", "Vous devez etnrer un nombre > 0 ..."},
+                                           Rejection{"-3", "b_analyse", "Vous devez etnrer un nombre > 0 ..."},
+                                           Rejection{".1", "b_analyse", "Vous devez etnrer un nombre > 0 ..."}),
+                         rejection_name);
+
+TEST_F(MenuTest, ParListeTrimsTheFieldEvenWhenItRefusesIt) {
+    Form2* menu = nav->show_menu();
     field(menu, "Text1")->setText("  ");
     click(button(menu, "b_ok"));
-    EXPECT_EQ(field(menu, "Text1")->text(), "");  // trimmed, even when refused
+    EXPECT_EQ(field(menu, "Text1")->text(), "");
 }
 
 TEST_F(MenuTest, LeadingNumberOpensMatrixAndAnalysisWindows) {

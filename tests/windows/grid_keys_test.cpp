@@ -11,8 +11,6 @@
 namespace graphe::testing {
 namespace {
 
-const QColor Blue(128, 128, 255);
-
 class GridKeysTest : public WindowTest {
 protected:
     // The grid of window w, active and holding the focus.
@@ -22,6 +20,16 @@ protected:
         grid->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(grid->hasFocus());
         return grid;
+    }
+
+    // The value editor on 4 vertices, active, its grid holding the focus on
+    // cell (1, 2), reached by the keys.
+    f_matrice* editor_on_cell_1_2() {
+        f_matrice* e = open_editor(4);
+        focused_grid(e);
+        press(Qt::Key_Home, Qt::ControlModifier);
+        press(Qt::Key_Right);
+        return e;
     }
 
     static void expect_current(const MatrixGrid* grid, int row, int col) {
@@ -87,7 +95,7 @@ TEST_F(GridKeysTest, Form4SpaceOrEnterOnTheCurrentCellIsAClick) {
     EXPECT_EQ(g.Mat_Adj[1][2], 1);
     EXPECT_EQ(g.Mat_Val[1][2], 1);
     EXPECT_EQ(grid->cell_text(1, 2), "1");
-    EXPECT_EQ(grid->cell_back(1, 2), Blue);
+    EXPECT_EQ(grid->cell_back(1, 2), kArcBlue);
     press(Qt::Key_Return);
     EXPECT_EQ(g.Mat_Adj[1][2], 0);
     EXPECT_EQ(g.Mat_Val[1][2], 0);
@@ -120,11 +128,9 @@ TEST_F(GridKeysTest, WindowsOpenWithTheFocusOnTheirGrid) {
 
 TEST_F(GridKeysTest, EditorTakesValuesTypedOnTheCurrentCell) {
     GraphStore& g = nav->store();
-    f_matrice* e = open_editor(4);
-    MatrixGrid* grid = focused_grid(e);
+    f_matrice* e = editor_on_cell_1_2();
+    MatrixGrid* grid = grid_of(e);
     QLineEdit* box = field(e, "Text1");
-    press(Qt::Key_Home, Qt::ControlModifier);
-    press(Qt::Key_Right);
 
     // A digit on the current cell: the box over it, holding the digit and the
     // keys that follow.
@@ -138,7 +144,7 @@ TEST_F(GridKeysTest, EditorTakesValuesTypedOnTheCurrentCell) {
     press(Qt::Key_Return);
     EXPECT_EQ(g.Mat_Val[1][2], 12);
     EXPECT_EQ(grid->cell_text(1, 2), "12");
-    EXPECT_EQ(grid->cell_back(1, 2), Blue);
+    EXPECT_EQ(grid->cell_back(1, 2), kArcBlue);
     EXPECT_EQ(QApplication::focusWidget(), grid);
     expect_current(grid, 1, 2);
     EXPECT_EQ(box->text(), "");
@@ -192,44 +198,47 @@ TEST_F(GridKeysTest, EditorTakesValuesTypedOnTheCurrentCell) {
     EXPECT_EQ(QApplication::focusWidget(), grid);
 }
 
+struct BoxKey {
+    const char* name;
+    Qt::Key key;
+    const char* typed;  // what the box then holds
+};
+
+class GridKeysBoxKey : public GridKeysTest, public ::testing::WithParamInterface<BoxKey> {};
+
 // After Enter has stored a value, each key that opens the box on a cell
 // brings it back over the current cell, and the value stays stored.
-TEST_F(GridKeysTest, EnterShowsTheStoredValueAndAKeyBringsTheBoxBack) {
-    const struct {
-        const char* name;
-        Qt::Key key;
-        const char* typed;  // what the box then holds
-    } ways[] = {{"F2", Qt::Key_F2, ""}, {"Enter", Qt::Key_Return, ""}, {"a digit", Qt::Key_7, "7"}};
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        nav = std::make_unique<Navigator>(boxes, progress);
-        f_matrice* e = open_editor(4);
-        MatrixGrid* grid = focused_grid(e);
-        QLineEdit* box = field(e, "Text1");
-        press(Qt::Key_Home, Qt::ControlModifier);
-        press(Qt::Key_Right);
-        press_keys("5");
-        press(Qt::Key_Return);
-        ASSERT_FALSE(box->isVisible());
-        EXPECT_EQ(grid->cell_text(1, 2), "5");
+TEST_P(GridKeysBoxKey, EnterShowsTheStoredValueAndAKeyBringsTheBoxBack) {
+    const BoxKey& way = GetParam();
+    f_matrice* e = editor_on_cell_1_2();
+    MatrixGrid* grid = grid_of(e);
+    QLineEdit* box = field(e, "Text1");
+    press_keys("5");
+    press(Qt::Key_Return);
+    ASSERT_FALSE(box->isVisible());
+    EXPECT_EQ(grid->cell_text(1, 2), "5");
 
-        press(Qt::Key_Down);
-        press(way.key);
-        EXPECT_TRUE(box->isVisible());
-        EXPECT_TRUE(box->geometry().contains(cell_in(e, grid, 2, 2).center()));
-        EXPECT_EQ(box->text(), way.typed);
-        EXPECT_EQ(nav->store().Mat_Val[1][2], 5);
-        EXPECT_EQ(grid->cell_text(1, 2), "5");
+    press(Qt::Key_Down);
+    press(way.key);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->geometry().contains(cell_in(e, grid, 2, 2).center()));
+    EXPECT_EQ(box->text(), way.typed);
+    EXPECT_EQ(nav->store().Mat_Val[1][2], 5);
+    EXPECT_EQ(grid->cell_text(1, 2), "5");
 
-        // Back on the cell just stored, the same key shows the box there.
-        press(Qt::Key_Escape);
-        grid->setFocus();
-        press(Qt::Key_Up);
-        press(way.key);
-        EXPECT_TRUE(box->isVisible());
-        EXPECT_TRUE(box->geometry().contains(cell_in(e, grid, 1, 2).center()));
-    }
+    // Back on the cell just stored, the same key shows the box there.
+    press(Qt::Key_Escape);
+    grid->setFocus();
+    press(Qt::Key_Up);
+    press(way.key);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->geometry().contains(cell_in(e, grid, 1, 2).center()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, GridKeysBoxKey,
+                         ::testing::Values(BoxKey{"F2", Qt::Key_F2, ""}, BoxKey{"Enter", Qt::Key_Return, ""},
+                                           BoxKey{"a digit", Qt::Key_7, "7"}),
+                         ByName{});
 
 // Typed over a cell scrolled out of view, a digit brings the cell and its box
 // into view.

@@ -16,18 +16,7 @@
 namespace graphe::testing {
 namespace {
 
-const QColor Blue(128, 128, 255);
-
-class MatrixWindowTest : public WindowTest {
-protected:
-    static void expect_cell(MatrixGrid* grid, int row, int col, const char* text, bool marked) {
-        SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
-        EXPECT_EQ(grid->cell_text(row, col), text);
-        EXPECT_EQ(grid->cell_back(row, col), marked ? Blue : window_background());
-    }
-
-    static void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-};
+using MatrixWindowTest = WindowTest;
 
 TEST_F(MatrixWindowTest, Form4ShowsTheArcsOfTheStore) {
     // Arcs as the successor-list window writes them, a loop among them.
@@ -132,75 +121,88 @@ TEST_F(MatrixWindowTest, TheCurrentCellKeepsItsOwnColour) {
     ASSERT_EQ(grid->Row(), 1);
     ASSERT_EQ(grid->Col(), 2);
     const QImage shot = grid->grab().toImage();
-    for (const auto& [row, col, colour] : {std::tuple{1, 2, Blue}, {1, 3, QColor(Qt::white)}}) {
+    for (const auto& [row, col, colour] : {std::tuple{1, 2, kArcBlue}, {1, 3, QColor(Qt::white)}}) {
         // Inside the cell, off its text and off the focus frame.
         const QPoint spot = shown_cell(grid, row, col).topLeft() + QPoint(3, 12);
         EXPECT_EQ(QColor(shot.pixel(spot * shot.devicePixelRatio())), colour) << row << "," << col;
     }
 }
 
-TEST_F(MatrixWindowTest, WindowsAreSizedByTheVertexCount) {
-    const struct {
-        int n;
-        QSize form4, editor, grid;  // pixels: client sizes, or outer ones where `outer`
-        bool scrolls, outer;
-    } cases[] = {
-        {10, {399, 262}, {466, 435}, {190, 190}, false, false},
-        {11, {321, 268}, {409, 441}, {206, 206}, false, false},  // 100 twips taller, widened to hold the buttons
-        {13, {305, 302}, {409, 475}, {240, 240}, false, false},  // Form4 1400 twips narrower: its button fits
-        {27, {539, 535}, {606, 708}, {473, 473}, false, false},  // every cell shown
-        {28, {px(8000), px(8000)}, {px(8000), px(8000)}, {466, 433}, true, true},  // outer 8000 x 8000
-        {99, {px(8000), px(8000)}, {px(8000), px(8000)}, {466, 433}, true, true},
-    };
-    // The outside of a window as its platform frames it (Qt's offscreen
-    // platform draws a frame of its own around every window).
-    auto expect_size = [](QWidget* w, QSize size, bool outer) {
-        if (outer) {
-            EXPECT_EQ(w->frameGeometry().size(), size);
-            EXPECT_EQ(w->size(), size - (w->frameGeometry().size() - w->geometry().size()));
-        } else {
-            EXPECT_EQ(w->size(), size);
-        }
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.n);
-        nav = std::make_unique<Navigator>(boxes, progress);
-        Form4* w = open_form4(c.n);
-        ASSERT_NE(w, nullptr);
-        expect_size(w, c.form4, c.outer);
-        EXPECT_EQ(grid_of(w)->size(), c.grid);
-        EXPECT_EQ(grid_of(w)->verticalScrollBar()->maximum() > 0, c.scrolls);
-        EXPECT_EQ(grid_of(w)->horizontalScrollBar()->maximum() > 0, c.scrolls);
+struct SizeCase {
+    int n;
+    QSize form4, editor, grid;  // pixels: client sizes, or outer ones where `outer`
+    bool scrolls, outer;
+};
 
-        f_matrice* e = open_editor(c.n);
-        expect_size(e, c.editor, c.outer);
-        EXPECT_EQ(grid_of(e)->size(), c.grid);
-        EXPECT_EQ(grid_of(e)->verticalScrollBar()->maximum() > 0, c.scrolls);
+const SizeCase size_cases[] = {
+    {10, {399, 262}, {466, 435}, {190, 190}, false, false},
+    {11, {321, 268}, {409, 441}, {206, 206}, false, false},  // 100 twips taller, widened to hold the buttons
+    {13, {305, 302}, {409, 475}, {240, 240}, false, false},  // Form4 1400 twips narrower: its button fits
+    {27, {539, 535}, {606, 708}, {473, 473}, false, false},  // every cell shown
+    {28, {px(8000), px(8000)}, {px(8000), px(8000)}, {466, 433}, true, true},  // outer 8000 x 8000
+    {99, {px(8000), px(8000)}, {px(8000), px(8000)}, {466, 433}, true, true},
+};
 
-        // A size the user gives is kept.
-        w->resize(620, 580);
-        QApplication::processEvents();
-        EXPECT_EQ(w->size(), QSize(620, 580));
+// The outside of a window as its platform frames it (Qt's offscreen
+// platform draws a frame of its own around every window).
+void expect_size(QWidget* w, QSize size, bool outer) {
+    if (outer) {
+        EXPECT_EQ(w->frameGeometry().size(), size);
+        EXPECT_EQ(w->size(), size - (w->frameGeometry().size() - w->geometry().size()));
+    } else {
+        EXPECT_EQ(w->size(), size);
     }
 }
+
+class MatrixWindowSize : public WindowTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(MatrixWindowSize, WindowsAreSizedByTheVertexCount) {
+    const SizeCase& c = GetParam();
+    Form4* w = open_form4(c.n);
+    ASSERT_NE(w, nullptr);
+    expect_size(w, c.form4, c.outer);
+    EXPECT_EQ(grid_of(w)->size(), c.grid);
+    EXPECT_EQ(grid_of(w)->verticalScrollBar()->maximum() > 0, c.scrolls);
+    EXPECT_EQ(grid_of(w)->horizontalScrollBar()->maximum() > 0, c.scrolls);
+
+    f_matrice* e = open_editor(c.n);
+    expect_size(e, c.editor, c.outer);
+    EXPECT_EQ(grid_of(e)->size(), c.grid);
+    EXPECT_EQ(grid_of(e)->verticalScrollBar()->maximum() > 0, c.scrolls);
+
+    // A size the user gives is kept.
+    w->resize(620, 580);
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), QSize(620, 580));
+}
+
+std::string vertices_name(const ::testing::TestParamInfo<SizeCase>& row) {
+    return std::to_string(row.param.n) + "_vertices";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MatrixWindowSize, ::testing::ValuesIn(size_cases), vertices_name);
 
 // No control is cut by its own window, whatever the vertex count, also after
 // "Remise à &Zero".
-TEST_F(MatrixWindowTest, EveryControlLiesInsideItsWindow) {
-    for (int n : {1, 5, 10, 11, 12, 13, 14, 15, 18, 19, 27, 28, 30, 99}) {
-        SCOPED_TRACE(n);
-        nav = std::make_unique<Navigator>(boxes, progress);
-        Form4* w = open_form4(n);
-        f_matrice* e = open_editor(n);
-        click(button(e, "b_r_a_z"));
-        for (QWidget* window : {static_cast<QWidget*>(w), static_cast<QWidget*>(e)})
-            for (QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (c->isHidden()) continue;
-                EXPECT_TRUE(window->rect().contains(c->geometry()))
-                    << utf8(window->objectName()) << " cuts " << utf8(c->objectName());
-            }
-    }
+class MatrixWindowControls : public WindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MatrixWindowControls, EveryControlLiesInsideItsWindow) {
+    const int n = GetParam();
+    Form4* w = open_form4(n);
+    f_matrice* e = open_editor(n);
+    click(button(e, "b_r_a_z"));
+    for (QWidget* window : {static_cast<QWidget*>(w), static_cast<QWidget*>(e)})
+        for (QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (c->isHidden()) continue;
+            EXPECT_TRUE(window->rect().contains(c->geometry()))
+                << utf8(window->objectName()) << " cuts " << utf8(c->objectName());
+        }
 }
+
+std::string count_name(const ::testing::TestParamInfo<int>& row) { return std::to_string(row.param) + "_vertices"; }
+
+INSTANTIATE_TEST_SUITE_P(Rows, MatrixWindowControls,
+                         ::testing::Values(1, 5, 10, 11, 12, 13, 14, 15, 18, 19, 27, 28, 30, 99), count_name);
 
 TEST_F(MatrixWindowTest, Form4ClicksSwitchArcsBackAndForthWithTheStore) {
     GraphStore& g = nav->store();

@@ -15,18 +15,7 @@
 namespace graphe::testing {
 namespace {
 
-const QColor Blue(128, 128, 255);
-
-class ValueEditorTest : public WindowTest {
-protected:
-    static void expect_cell(MatrixGrid* grid, int row, int col, const char* text, bool marked) {
-        SCOPED_TRACE(std::to_string(row) + "," + std::to_string(col));
-        EXPECT_EQ(grid->cell_text(row, col), text);
-        EXPECT_EQ(grid->cell_back(row, col), marked ? Blue : window_background());
-    }
-
-    static void flush_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-};
+using ValueEditorTest = WindowTest;
 
 TEST_F(ValueEditorTest, EditorShowsValuesAndStoresTypedOnes) {
     GraphStore& g = nav->store();
@@ -219,40 +208,52 @@ TEST_F(ValueEditorTest, OneEditorAtATimeKeepingItsCellForTheRun) {
 
 // No typed value is dropped: closed before another cell is clicked, the
 // editor first commits its box, by the rules of a click on another cell.
-TEST_F(ValueEditorTest, ClosingTheEditorCommitsTheTypedValue) {
-    const struct {
-        const char* how;
-        int row, col;
-        const char* typed;
-        bool background_click;  // the box hidden first, its text kept
-        Int16 stored;
-        const char* shown;
-    } cases[] = {
-        {"<---   &Retour", 3, 4, "6", false, 6, "6"},
-        {"the title bar", 3, 4, "6", false, 6, "6"},
-        {"<---   &Retour", 2, 1, "7", true, 7, "7"},
-        {"the title bar", 2, 5, "x", false, 0, "0"},   // not a number: cleared
-        {"<---   &Retour", 2, 2, "5", false, 4, "4"},  // the diagonal keeps its value
-        {"the title bar", 4, 1, "", false, 4, "4"},    // an empty box changes nothing
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.how) + " " + c.typed);
-        nav = std::make_unique<Navigator>(boxes, progress);
-        nav->store().Mat_Val[c.row][c.col] = 4;
-        f_matrice* e = open_editor(5);
-        click_cell(grid_of(e), c.row, c.col);
-        QTest::keyClicks(field(e, "Text1"), c.typed);
-        if (c.background_click) QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(6000)));
-        if (std::string(c.how) == "the title bar")
-            e->close();
-        else
-            click(button(e, "b_menu"));
-        flush_deletes();
-        EXPECT_EQ(find_window<f_matrice>(), nullptr);
-        EXPECT_EQ(nav->store().Mat_Val[c.row][c.col], c.stored);
-        EXPECT_EQ(grid_of(nav->show_value_editor())->cell_text(c.row, c.col), c.shown);
-    }
+struct ClosingCase {
+    const char* how;
+    int row, col;
+    const char* typed;
+    bool background_click;  // the box hidden first, its text kept
+    Int16 stored;
+    const char* shown;
+};
+
+// clang-format off
+const ClosingCase closing_cases[] = {
+    {"<---   &Retour", 3, 4, "6", false, 6, "6"},
+    {"the title bar", 3, 4, "6", false, 6, "6"},
+    {"<---   &Retour", 2, 1, "7", true, 7, "7"},
+    {"the title bar", 2, 5, "x", false, 0, "0"},   // not a number: cleared
+    {"<---   &Retour", 2, 2, "5", false, 4, "4"},  // the diagonal keeps its value
+    {"the title bar", 4, 1, "", false, 4, "4"},    // an empty box changes nothing
+};
+// clang-format on
+
+class ValueEditorClosing : public WindowTest, public ::testing::WithParamInterface<ClosingCase> {};
+
+TEST_P(ValueEditorClosing, CommitsTheTypedValue) {
+    const ClosingCase& c = GetParam();
+    nav->store().Mat_Val[c.row][c.col] = 4;
+    f_matrice* e = open_editor(5);
+    click_cell(grid_of(e), c.row, c.col);
+    QTest::keyClicks(field(e, "Text1"), c.typed);
+    if (c.background_click) QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(px(6000), px(6000)));
+    if (std::string(c.how) == "the title bar")
+        e->close();
+    else
+        click(button(e, "b_menu"));
+    flush_deletes();
+    EXPECT_EQ(find_window<f_matrice>(), nullptr);
+    EXPECT_EQ(nav->store().Mat_Val[c.row][c.col], c.stored);
+    EXPECT_EQ(grid_of(nav->show_value_editor())->cell_text(c.row, c.col), c.shown);
 }
+
+std::string closing_name(const ::testing::TestParamInfo<ClosingCase>& row) {
+    return test_name(std::string(row.param.how) + " cell " + std::to_string(row.param.row) + " " +
+                     std::to_string(row.param.col)) +
+           '_' + typed_name(row.param.typed) + (row.param.background_click ? "_box_hidden" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ValueEditorClosing, ::testing::ValuesIn(closing_cases), closing_name);
 
 // "Chemin &MAX" reads Mat_Val: the value typed last, still in the open
 // editor's box, is in it by then (the best-path example's values).
@@ -278,7 +279,7 @@ TEST_F(ValueEditorTest, CheminMaxReadsTheValueStillInTheEditorsBox) {
     EXPECT_EQ(field(w, "Text20")->text(), "1  ---> 3  ---> 4 ");
     EXPECT_EQ(nav->store().Mat_Val[3][4], 3);
     EXPECT_EQ(grid_of(e)->cell_text(3, 4), "3");
-    EXPECT_EQ(grid_of(e)->cell_back(3, 4), Blue);
+    EXPECT_EQ(grid_of(e)->cell_back(3, 4), kArcBlue);
     EXPECT_EQ(field(e, "Text1")->text(), "");
     EXPECT_TRUE(field(e, "Text1")->isVisible());  // still over its cell
 }

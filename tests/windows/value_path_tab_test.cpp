@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <tuple>
 
 #include "analysis/analysis_state.h"
 #include "tests/support/window_test_support.h"
@@ -11,7 +12,7 @@
 namespace graphe::testing {
 namespace {
 
-class CheminMaxTest : public WindowTest {
+class ValuePathTabTest : public WindowTest {
 protected:
     // The analysis window on its fifth tab.
     f_analyse* open_fifth_tab(int n) {
@@ -19,13 +20,13 @@ protected:
         return open_analysis(4);
     }
 
-    // Arcs 1 -> 2 (3), 1 -> 3 (1), 2 -> 4 (1), 3 -> 4 (3), levels {1}, {2, 3}, {4}.
+    // The best-path example's arcs and values, its levels {1}, {2, 3}, {4}
+    // computed.
     void example_graph() {
         GraphStore& g = nav->store();
-        const int arcs[][3] = {{1, 2, 3}, {1, 3, 1}, {2, 4, 1}, {3, 4, 3}};
-        for (const auto& a : arcs) {
-            g.Mat_Adj[a[0]][a[1]] = 1;
-            g.Mat_Val[a[0]][a[1]] = static_cast<Int16>(a[2]);
+        for (const ValuedArc& a : kBestPathArcs) {
+            g.Mat_Adj[a.from][a.to] = 1;
+            g.Mat_Val[a.from][a.to] = static_cast<Int16>(a.value);
         }
         LevelState& s = nav->analysis_state().levels;
         s.Dernier_Niveau = 2;
@@ -54,16 +55,12 @@ protected:
         next->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
-
-    static std::vector<std::string> results(f_analyse* w) {
-        return {utf8(field(w, "Text19")->text()), utf8(field(w, "Text20")->text()), utf8(field(w, "Text21")->text())};
-    }
 };
 
 const Message range5{"Vous devez entrer un nombre <= au nombre d'elements ( 5 ) !!!", "Attention...", Icon::Warning,
                      Buttons::Ok};
 
-TEST_F(CheminMaxTest, LeavingAVertexFieldAboveTheCountWarnsAndKeepsTheFocus) {
+TEST_F(ValuePathTabTest, LeavingAVertexFieldAboveTheCountWarnsAndKeepsTheFocus) {
     f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
     for (QLineEdit* box : {field(w, "Text17"), field(w, "Text18")}) {
@@ -87,7 +84,7 @@ TEST_F(CheminMaxTest, LeavingAVertexFieldAboveTheCountWarnsAndKeepsTheFocus) {
     }
 }
 
-TEST_F(CheminMaxTest, BothFieldsAboveTheCountWarnOnlyForTheOneLeft) {
+TEST_F(ValuePathTabTest, BothFieldsAboveTheCountWarnOnlyForTheOneLeft) {
     f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
     field(w, "Text18")->setText("9");
@@ -102,7 +99,7 @@ TEST_F(CheminMaxTest, BothFieldsAboveTheCountWarnOnlyForTheOneLeft) {
 // A click on a button leaves the field: the box comes up while the button is
 // being pressed, and the release goes to the box. The button must not stay
 // drawn pressed, nor run its click.
-TEST_F(CheminMaxTest, AButtonClickedAwayFromAFieldAboveTheCountIsNotLeftPressed) {
+TEST_F(ValuePathTabTest, AButtonClickedAwayFromAFieldAboveTheCountIsNotLeftPressed) {
     f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
     for (QPushButton* button : {button(w, "b_maximum"), button(w, "b_revenir")}) {
@@ -124,37 +121,46 @@ TEST_F(CheminMaxTest, AButtonClickedAwayFromAFieldAboveTheCountIsNotLeftPressed)
 // A quick click whose release comes once the box has closed: the warning of
 // the field left is the click's one message, and the button's own handler
 // (the same warning from the paths, the editor, the return) does not run.
-TEST_F(CheminMaxTest, AClickThatLeavesAFieldAboveTheCountShowsOneMessageAndRunsNothing) {
+class ValuePathTabClick : public ValuePathTabTest,
+                          public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+
+TEST_P(ValuePathTabClick, AClickThatLeavesAFieldAboveTheCountShowsOneMessageAndRunsNothing) {
+    const auto& [field_name, button_name] = GetParam();
     f_analyse* w = open_fifth_tab(5);
     boxes_move_the_focus(w);
-    for (const char* field_name : {"Text17", "Text18"})
-        for (const char* button_name : {"b_maximum", "b_minimum", "b_remplire", "b_revenir"}) {
-            SCOPED_TRACE(std::string(field_name) + " then " + button_name);
-            QLineEdit* box = field(w, field_name);
-            QPushButton* clicked = button(w, button_name);
-            type(box, "12");
-            boxes.shown.clear();
-            QTest::mouseClick(clicked, Qt::LeftButton);
-            QApplication::processEvents();
-            EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
-            EXPECT_EQ(QApplication::focusWidget(), box);
-            EXPECT_FALSE(clicked->isDown());
-            EXPECT_EQ(find_window<f_analyse>(), w);
-            EXPECT_EQ(find_window<f_matrice>(), nullptr);
-            EXPECT_EQ(find_window<Form2>(), nullptr);
+    QLineEdit* box = field(w, field_name);
+    QPushButton* clicked = button(w, button_name);
+    type(box, "12");
+    boxes.shown.clear();
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_FALSE(clicked->isDown());
+    EXPECT_EQ(find_window<f_analyse>(), w);
+    EXPECT_EQ(find_window<f_matrice>(), nullptr);
+    EXPECT_EQ(find_window<Form2>(), nullptr);
 
-            // The next click, the field being left no more, is the button's own.
-            type(box, "");
-            boxes.shown.clear();
-            if (clicked == button(w, "b_maximum") || clicked == button(w, "b_minimum")) {
-                click(clicked);
-                EXPECT_EQ(boxes.shown, (std::vector<Message>{{"Vous devez d'abord donner les noeuds du chemin !!!",
-                                                              "Attention...", Icon::Warning, Buttons::Ok}}));
-            }
-        }
+    // The next click, the field being left no more, is the button's own.
+    type(box, "");
+    boxes.shown.clear();
+    if (clicked == button(w, "b_maximum") || clicked == button(w, "b_minimum")) {
+        click(clicked);
+        EXPECT_EQ(boxes.shown, (std::vector<Message>{{"Vous devez d'abord donner les noeuds du chemin !!!",
+                                                      "Attention...", Icon::Warning, Buttons::Ok}}));
+    }
 }
 
-TEST_F(CheminMaxTest, AnotherWindowTakingTheFocusIsNoLeave) {
+std::string field_then_button(const ::testing::TestParamInfo<std::tuple<const char*, const char*>>& row) {
+    return std::string(std::get<0>(row.param)) + "_then_" + std::get<1>(row.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ValuePathTabClick,
+                         ::testing::Combine(::testing::Values("Text17", "Text18"),
+                                            ::testing::Values("b_maximum", "b_minimum", "b_remplire", "b_revenir")),
+                         field_then_button);
+
+TEST_F(ValuePathTabTest, AnotherWindowTakingTheFocusIsNoLeave) {
     f_analyse* w = open_fifth_tab(5);
     type(field(w, "Text17"), "7");
     QWidget other;
@@ -170,62 +176,76 @@ TEST_F(CheminMaxTest, AnotherWindowTakingTheFocusIsNoLeave) {
     EXPECT_EQ(boxes.shown, std::vector<Message>{range5});
 }
 
-TEST_F(CheminMaxTest, CheminMaxFillsTheResultFields) {
+TEST_F(ValuePathTabTest, CheminMaxFillsTheResultFields) {
     f_analyse* w = open_fifth_tab(4);
     example_graph();
     type(field(w, "Text17"), "1");
     type(field(w, "Text18"), "4");
     click(button(w, "b_maximum"));
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(results(w), (std::vector<std::string>{"1  ---> 2  ---> 4 ", "1  ---> 3  ---> 4 ", ""}));
+    EXPECT_EQ(value_path_results(w), (std::vector<std::string>{"1  ---> 2  ---> 4 ", "1  ---> 3  ---> 4 ", ""}));
 
     type(field(w, "Text17"), "3");
     click(button(w, "b_maximum"));
-    EXPECT_EQ(results(w), (std::vector<std::string>{"3  ---> 4 ", "", ""}));
+    EXPECT_EQ(value_path_results(w), (std::vector<std::string>{"3  ---> 4 ", "", ""}));
     type(field(w, "Text18"), "3");
     click(button(w, "b_maximum"));
-    EXPECT_EQ(results(w), (std::vector<std::string>{"3 ", "", ""}));
+    EXPECT_EQ(value_path_results(w), (std::vector<std::string>{"3 ", "", ""}));
     type(field(w, "Text17"), "4");
     click(button(w, "b_maximum"));
-    EXPECT_EQ(results(w), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(value_path_results(w), (std::vector<std::string>{"", "", ""}));
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(CheminMaxTest, RejectedClicksLeaveTheResults) {
+const char* const kMissing = "Vous devez d'abord donner les noeuds du chemin !!!";
+
+struct RejectedClick {
+    const char* first;
+    const char* second;
+    const char* prompt;
+};
+
+const RejectedClick rejected_clicks[] = {
+    {"", "4", kMissing},
+    {"0", "4", kMissing},
+    {"1", "-3", kMissing},
+    {".4", "4", kMissing},
+    {"7", "4", range5.prompt.c_str()},
+    {"1", "50", range5.prompt.c_str()},
+    {"7", "0", kMissing},
+};
+
+class ValuePathTabRejection : public ValuePathTabTest,
+                              public ::testing::WithParamInterface<std::tuple<RejectedClick, const char*>> {};
+
+TEST_P(ValuePathTabRejection, RejectedClicksLeaveTheResults) {
+    const auto& [c, button_name] = GetParam();
     f_analyse* w = open_fifth_tab(5);
     example_graph();
     field(w, "Text17")->setText("1");
     field(w, "Text18")->setText("4");
     click(button(w, "b_maximum"));
-    const std::vector<std::string> shown = results(w);
+    const std::vector<std::string> shown = value_path_results(w);
     ASSERT_EQ(shown[0], "1  ---> 2  ---> 4 ");
 
-    const char* missing = "Vous devez d'abord donner les noeuds du chemin !!!";
-    const struct {
-        const char* first;
-        const char* second;
-        const char* prompt;
-    } cases[] = {
-        {"", "4", missing},
-        {"0", "4", missing},
-        {"1", "-3", missing},
-        {".4", "4", missing},
-        {"7", "4", range5.prompt.c_str()},
-        {"1", "50", range5.prompt.c_str()},
-        {"7", "0", missing},
-    };
-    for (const auto& c : cases)
-        for (QPushButton* button : {button(w, "b_maximum"), button(w, "b_minimum")}) {
-            SCOPED_TRACE(std::string(c.first) + " / " + c.second + " " + utf8(button->text()));
-            field(w, "Text17")->setText(c.first);
-            field(w, "Text18")->setText(c.second);
-            boxes.shown.clear();
-            click(button);
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0], (Message{c.prompt, "Attention...", Icon::Warning, Buttons::Ok}));
-            EXPECT_EQ(results(w), shown);
-        }
+    field(w, "Text17")->setText(c.first);
+    field(w, "Text18")->setText(c.second);
+    boxes.shown.clear();
+    click(button(w, button_name));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], (Message{c.prompt, "Attention...", Icon::Warning, Buttons::Ok}));
+    EXPECT_EQ(value_path_results(w), shown);
 }
+
+std::string rejected_click_name(const ::testing::TestParamInfo<std::tuple<RejectedClick, const char*>>& row) {
+    const RejectedClick& c = std::get<0>(row.param);
+    return typed_name(c.first) + "_then_" + typed_name(c.second) + '_' + std::get<1>(row.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ValuePathTabRejection,
+                         ::testing::Combine(::testing::ValuesIn(rejected_clicks),
+                                            ::testing::Values("b_maximum", "b_minimum")),
+                         rejected_click_name);
 
 }  // namespace
 }  // namespace graphe::testing

@@ -1,0 +1,143 @@
+#pragma once
+
+// The search of every start vertex, walking only the branches that can still
+// change what is stored. Its parts: the walk and the storing (search.cpp),
+// what decides a branch is worth walking (pruning.cpp), whether a vertex can
+// be met at all (meeting.cpp), and whether a vertex holds every circuit it
+// can get in a start (quiet.cpp).
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "analysis/circuits.h"
+#include "analysis/circuits/vertex_set.h"
+
+namespace graphe::circuits {
+
+// How many UnprunedCircuitSearch live (state.cpp).
+extern std::atomic<int> unpruned_searches;
+
+// The depth-first search of every start vertex, walking only the branches
+// that can still change what is stored. Position is answered from the
+// path's vertex positions, a circuit is compared with the stored ones
+// through the index, and nothing is copied but a circuit being stored.
+//
+// What decides the pruning. A record can only go under a vertex that lies
+// on a circuit, and storing one changes the tables only when it is new and
+// its vertex has room, or when it is the first new one turned away (the
+// "+"). A vertex is settled once it is full and the "+" is set: nothing
+// that comes to it can change anything. It is quiet for the rest of a start
+// once it also holds every circuit it can get in that start. Records under
+// settled or quiet vertices are not even looked up; a branch whose every
+// possible record would go under one is not walked, nor a branch that walks
+// again what an earlier one walked; once every vertex on a circuit is
+// settled, the search ends. Branches are left out whole and in the order
+// they come, so whatever is stored is stored in the same order as by a full
+// walk.
+class Search {
+public:
+    Search(CircuitTables& t, const GraphStore& g, SearchControl* control, CircuitOutcome& out);
+
+    // Sortir_Chemin(s, 1, s) for every start vertex s. False when cancelled.
+    bool run();
+
+    std::uint64_t calls() const { return calls_; }
+
+private:
+    // search.cpp
+    bool Sortir_Chemin(const int s);
+    void settle(int v);
+    // Rare beside the steps of the loop, these three are kept out of line:
+    // inlined, they would crowd the loop's registers and code.
+    [[gnu::noinline]] void close_path(int s, const Int16* P, int L);
+    [[gnu::noinline]] void meet(int i, int p, const Int16* P, int L);
+    void store_circuit(int v, std::uint64_t k, const Int16* first, int n);
+    void turn_away();
+    [[gnu::noinline]] bool watch();
+
+    // walked.cpp
+    VertexSet open_after(int i) const;
+    bool can_close(int i, const VertexSet& r) const;
+    int first_recording_position(int i, const VertexSet& r, int L) const;
+    bool walked_before(int i, const VertexSet& r, int L) const;
+    void remember_walked(int L, const VertexSet& r);
+
+    // pruning.cpp
+    bool may_store(int v) const { return !quiet_.has(v); }
+    bool worth_entering(int i);
+    VertexSet live_successors(int f);
+    bool first_walk(int i);
+    bool reaches_path(int y, int i);
+    VertexSet cycles_reached(int from, const VertexSet& open);
+
+    // meeting.cpp
+    bool meetable_within(int x, const VertexSet& open, int from);
+    bool meetable_off_path(int x);
+    const VertexSet& start_cycles();
+    VertexSet on_circuits(VertexSet within) const;
+
+    // quiet.cpp
+    bool quiet_for_start(int x);
+    const VertexSet& dominators(int v);
+    bool holds_every_circuit(int x, const VertexSet& within);
+
+    // A flow walks each vertex a few times.
+    static constexpr std::uint64_t kFlowSteps = 16;
+
+    // A vertex is looked at after it kept this many branches alive since it
+    // was last looked at: listing its circuits costs as much as walking many
+    // branches, and the branches walked before (walked_before) already leave
+    // out most of what it would.
+    static constexpr int kLookAfter = 64;
+    // A vertex holds 100 records at most: past that many circuits listed it
+    // seldom holds them all, and the listing is given up.
+    static constexpr int kLookAtMost = kCircuitCapacity;
+
+    // A few thousand steps take some microseconds: a cancel is seen at once.
+    static constexpr std::uint64_t kWatchInterval = 4096;
+
+    CircuitTables& t_;
+    const int n_;
+    SearchControl* const control_;
+    CircuitOutcome& out_;
+    std::uint64_t calls_ = 0;
+    std::uint64_t steps_ = 0;  // calls, successors tried and pruning work
+    std::uint64_t next_watch_ = kWatchInterval;
+    bool cancelled_ = false;
+    bool prune_ = true;      // false under UnprunedCircuitSearch
+    bool finished_ = false;  // every vertex on a circuit is settled
+
+    std::array<VertexSet, kTableSize> successors_{};
+    std::array<VertexSet, kTableSize> predecessors_{};
+    VertexSet all_;
+    VertexSet on_circuit_;  // vertices on a circuit of the graph
+    VertexSet settled_;
+    // Settled, or holding already every circuit it can get in this start.
+    VertexSet quiet_;
+    std::array<VertexSet, kTableSize> closure_{};  // what each vertex reaches, itself included
+    VertexSet closure_known_;
+    VertexSet walked_;  // branches walked once from a vertex that cannot reach the path
+
+    // Of the start being searched.
+    int s_ = 0;
+    VertexSet closers_;  // the start's predecessors: a path ending there closes
+    VertexSet path_;
+    VertexSet start_cycles_;
+    bool start_cycles_known_ = false;
+    // Of start_cycles_, the vertices found meetable by a path from the start,
+    // and those never met.
+    VertexSet meetable_, unmeetable_;
+    std::array<VertexSet, kTableSize> dominators_;
+    bool dominators_known_ = false;
+    std::array<int, kTableSize> keeps_alive_;
+    std::array<int, kTableSize> looked_at_;  // 1 + its record count when last looked at, 0 before
+    // What a walk over the vertex sets (reach, a closure, a dominator round)
+    // counts towards the next look at the cancel flag: some eight successor
+    // steps' worth of time.
+    static constexpr std::uint64_t kReachSteps = 8;
+    // Scratch of meetable_within.
+    std::array<Int16, kTableSize> parent_{}, flow_next_{}, flow_prev_{};
+};
+
+}  // namespace graphe::circuits
