@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "analysis/explanations/witness.h"
 #include "drawing/graphviz_layout.h"
 #include "files/graph_file.h"
 #include "windows/Form1.h"
@@ -455,7 +456,13 @@ void Navigator::draw_picture() {
     static const LevelState kNoLevels;
     const LevelState& levels = analysis_ ? analysis_->levels : kNoLevels;
     ShownResults shown;
-    if (analysis_window_ && analysis_window_->isVisible()) shown = analysis_window_->shown_results();
+    if (analysis_window_ && analysis_window_->isVisible()) {
+        shown = analysis_window_->shown_results();
+        shown.goal = shown_paths_goal_;
+    }
+    // What the explanation says is drawn while it is open (B-PICTURE-WITNESS).
+    if (explanation_ && explanation_->isVisible())
+        shown.witness = witness_of(explained_tab(), store_, analysis_state(), explained_inputs());
     picture_->draw(store_, levels, shown);
 }
 
@@ -463,6 +470,9 @@ void Navigator::follow_for_explanation(f_analyse* w) {
     // A new opening shows every tab in its design state but the first.
     explanation_inputs_ = {};
     explained_tab_ = 0;
+    shown_paths_goal_.reset();
+    // A warning leaves the fields as they were: only paths written change the kind.
+    connect(w, &f_analyse::pathsShown, this, [this] { shown_paths_goal_ = explanation_inputs_.goal; });
     connect(add_explanation_entry(w), &QAction::triggered, this, &Navigator::show_explanation);
     connect(w, &f_analyse::tabShown, this, [this](int tab) {
         explained_tab_ = tab;
@@ -503,6 +513,7 @@ void Navigator::follow_for_explanation(f_analyse* w) {
 ExplanationWindow* Navigator::show_explanation() {
     if (!explanation_) {
         explanation_ = new ExplanationWindow;
+        connect(explanation_, &QObject::destroyed, this, &Navigator::picture_changed);
         add_file_entries(explanation_, false);
         explain();
     }
@@ -525,13 +536,19 @@ void Navigator::explanation_changed() {
         Qt::QueuedConnection);
 }
 
-void Navigator::explain() {
-    if (!explanation_) return;
+AnalysisTab Navigator::explained_tab() const { return static_cast<AnalysisTab>(std::clamp(explained_tab_, 0, 4)); }
+
+TabInputs Navigator::explained_inputs() const {
     TabInputs in = explanation_inputs_;
     // Without a circuit chosen, the first line is the example.
     if (in.circuit_line == 0) in.circuit_line = 1;
-    explanation_->show_text(
-        explain_tab(static_cast<AnalysisTab>(std::clamp(explained_tab_, 0, 4)), store_, analysis_state(), in));
+    return in;
+}
+
+void Navigator::explain() {
+    if (!explanation_) return;
+    explanation_->show_text(explain_tab(explained_tab(), store_, analysis_state(), explained_inputs()));
+    picture_changed();
 }
 
 void Navigator::quit_now() {

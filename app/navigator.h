@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "analysis/analysis_state.h"
 #include "analysis/explanations/tab_explanation.h"
@@ -111,6 +112,8 @@ private:
     // The same for the explanation: once the handler that changed the tab,
     // its answers or the store has ended.
     void explanation_changed();
+    AnalysisTab explained_tab() const;
+    TabInputs explained_inputs() const;
     void explain();
     // What the analysis window's answers were made from, kept as it says.
     void follow_for_explanation(f_analyse* w);
@@ -152,6 +155,8 @@ private:
     bool explanation_pending_ = false;
     TabInputs explanation_inputs_;
     int explained_tab_ = 0;
+    // The button that wrote the paths f_analyse shows, for the picture's legend.
+    std::optional<PathGoal> shown_paths_goal_;
     // Graphviz's dot, one for the run (B-DOT-CIRCUITS).
     std::unique_ptr<HierarchicalLayout> layout_;
     bool quit_requested_ = false;

@@ -78,18 +78,46 @@ LayoutRequest rank_request(const GraphStore& g) {
     return request;
 }
 
+// Every vertex in exactly one column.
+bool columns_fit(const GraphStore& g, const std::vector<std::vector<int>>& columns) {
+    const int n = vertex_count(g);
+    if (n == 0 || columns.empty()) return false;
+    std::vector<bool> placed(n + 1, false);
+    int placed_count = 0;
+    for (const std::vector<int>& column : columns) {
+        if (column.empty()) return false;
+        for (int v : column) {
+            if (v < 1 || v > n || placed[v]) return false;
+            placed[v] = true;
+            ++placed_count;
+        }
+    }
+    return placed_count == n;
+}
+
+std::vector<std::vector<int>> columns_of(const LevelState& levels) {
+    std::vector<std::vector<int>> columns;
+    for (int L = 0; L <= levels.Dernier_Niveau; ++L)
+        columns.emplace_back(levels.Niveaux[L].begin() + 1, levels.Niveaux[L].begin() + 1 + levels.Niveaux[L][0]);
+    return columns;
+}
+
 // One column per level, left to right; a level's vertices top to bottom in
 // the level's order, each column centred on the same line.
-std::vector<Point> level_columns(const GraphStore& g, const LevelState& levels, std::vector<Caption>& titles) {
+std::vector<Point> level_columns(const GraphStore& g, const std::vector<std::vector<int>>& columns,
+                                 std::vector<Caption>& titles) {
     std::vector<Point> centres(vertex_count(g));
-    int tallest = 0;
-    for (int L = 0; L <= levels.Dernier_Niveau; ++L) tallest = std::max<int>(tallest, levels.Niveaux[L][0]);
-    const double top = -(tallest - 1) * kRowGap / 2;
-    for (int L = 0; L <= levels.Dernier_Niveau; ++L) {
-        const int count = levels.Niveaux[L][0];
-        const double x = L * kColumnGap;
-        for (int k = 1; k <= count; ++k) centres[levels.Niveaux[L][k] - 1] = {x, (k - 1 - (count - 1) / 2.0) * kRowGap};
-        titles.push_back({"Niveau " + integer_text(L), {x, top - kVertexRadius - kValueHeight}});
+    std::size_t tallest = 0;
+    for (const std::vector<int>& column : columns) tallest = std::max(tallest, column.size());
+    const double top = -(static_cast<double>(tallest) - 1) * kRowGap / 2;
+    for (std::size_t L = 0; L < columns.size(); ++L) {
+        const std::vector<int>& column = columns[L];
+        const double x = static_cast<double>(L) * kColumnGap;
+        for (std::size_t k = 0; k < column.size(); ++k)
+            centres[column[k] - 1] = {
+                x, (static_cast<double>(k) - (static_cast<double>(column.size()) - 1) / 2.0) * kRowGap};
+        titles.push_back(
+            {"Niveau " + integer_text(static_cast<long long>(L)), {x, top - kVertexRadius - kValueHeight}});
     }
     return centres;
 }
@@ -114,6 +142,7 @@ struct Shape {
     double value_side = 1;
     bool value_may_cross = false;  // to the other side, when the first is taken
     Point loop_axis;               // the way a loop points, where its value goes
+    double bend = 0;               // h of arc_shape
 };
 
 ArrowHead head_at(Point tip, Point from, double length = kArrowLength, double half_width = kArrowHalfWidth) {
@@ -209,21 +238,30 @@ double margin_from_vertices(const Curve& curve, const std::vector<Point>& centre
 // An arc goes straight when nothing is in its way; the two arcs of a pair
 // each bend to their own right, so they never cross; an arc bends further,
 // to one side then the other, to go round a vertex in its way.
-Shape choose_shape(const GraphStore& g, const std::vector<Point>& centres, int a, int b) {
+Shape choose_shape(const GraphStore& g, const std::vector<Point>& centres, int a, int b, bool pairs_as_one = false) {
     const Point pa = centres[a - 1];
     if (a == b) return loop_shape(pa, loop_angle(g, centres, a));
     const Point pb = centres[b - 1];
+    // The two arcs of a pair on one line, one head at each end: the second
+    // takes the first one's line the other way (B-PICTURE-PAIRS).
+    if (pairs_as_one && has_arc(g, b, a) && b < a) {
+        const Shape first = choose_shape(g, centres, b, a, true);
+        Shape s = arc_shape(pa, pb, -first.bend);
+        s.value_may_cross = true;
+        return s;
+    }
     const double d = length(pb - pa);
     static constexpr double kPairBends[] = {0.2, 0.35, 0.5};
     static constexpr double kSingleBends[] = {0, 0.2, -0.2, 0.4, -0.4, 0.6, -0.6};
-    const bool pair = has_arc(g, b, a);
+    const bool pair = has_arc(g, b, a) && !pairs_as_one;
     const double* bends = pair ? kPairBends : kSingleBends;
     const int count = static_cast<int>(pair ? std::size(kPairBends) : std::size(kSingleBends));
     Shape best;
     double best_margin = -1e300;
     for (int k = 0; k < count; ++k) {
-        const double h = bends[k] * d;
-        Shape s = arc_shape(pa, pb, pair ? std::max(h, kVertexRadius) : h);
+        const double h = pair ? std::max(bends[k] * d, kVertexRadius) : bends[k] * d;
+        Shape s = arc_shape(pa, pb, h);
+        s.bend = h;
         // Inside a pair's bend runs the other arc of the pair.
         s.value_may_cross = !pair;
         const double margin = margin_from_vertices(s.curve, centres, a, b);
@@ -293,37 +331,115 @@ private:
     std::unordered_map<long long, std::vector<Box>> cells_;
 };
 
-// Beside the middle of its arc, else a little further along it, else on the
-// other side when it may; where every place is taken, the middle.
-Point place_value(const Shape& s, const std::string& text, TakenSpace& taken) {
+// The arcs' curves as short segments, filed by the cells they cross, so that
+// a value's place is checked against the arcs near it only.
+class ArcSegments {
+public:
+    static constexpr int kSegments = 12;
+
+    void add(int arc, const Curve& c) {
+        Point previous = c.start;
+        for (int k = 1; k <= kSegments; ++k) {
+            const Point next = c.at(static_cast<double>(k) / kSegments);
+            const std::size_t index = segments_.size();
+            segments_.push_back({previous, next, arc});
+            const long long x0 = cell(std::min(previous.x, next.x)), x1 = cell(std::max(previous.x, next.x));
+            const long long y0 = cell(std::min(previous.y, next.y)), y1 = cell(std::max(previous.y, next.y));
+            for (long long x = x0; x <= x1; ++x)
+                for (long long y = y0; y <= y1; ++y) cells_[key(x, y)].push_back(index);
+            previous = next;
+        }
+    }
+
+    // The distance from p to arc `own`, and whether every other arc keeps
+    // further from p than it.
+    bool nearest_is(Point p, int own, const Curve& own_curve) const {
+        double own_distance = 1e300;
+        Point previous = own_curve.start;
+        for (int k = 1; k <= kSegments; ++k) {
+            const Point next = own_curve.at(static_cast<double>(k) / kSegments);
+            own_distance = std::min(own_distance, squared_distance_to_segment(p, previous, next));
+            previous = next;
+        }
+        const double reach = std::sqrt(own_distance);
+        const long long x0 = cell(p.x - reach), x1 = cell(p.x + reach);
+        const long long y0 = cell(p.y - reach), y1 = cell(p.y + reach);
+        for (long long x = x0; x <= x1; ++x)
+            for (long long y = y0; y <= y1; ++y) {
+                const auto found = cells_.find(key(x, y));
+                if (found == cells_.end()) continue;
+                for (std::size_t index : found->second) {
+                    const Segment& s = segments_[index];
+                    if (s.arc != own && squared_distance_to_segment(p, s.a, s.b) <= own_distance) return false;
+                }
+            }
+        return true;
+    }
+
+private:
+    struct Segment {
+        Point a, b;
+        int arc;
+    };
+    static constexpr double kCell = 40;
+    static long long cell(double v) { return static_cast<long long>(std::floor(v / kCell)); }
+    static long long key(long long x, long long y) { return x * 1000003 + y; }
+
+    std::vector<Segment> segments_;
+    std::unordered_map<long long, std::vector<std::size_t>> cells_;
+};
+
+bool clear_of_vertices(Point p, const std::vector<Point>& centres) {
+    for (Point c : centres)
+        if (length(p - c) <= kVertexRadius + 2) return false;
+    return true;
+}
+
+// Beside the middle of its arc, else a little further along it, nearer or
+// further from it, else on the other side when it may, else on the arc: the
+// first place free of the other texts, off every vertex and nearer its own
+// arc than any other;
+// where other texts take every such place, the first such place; none when
+// no place is nearer its own arc (B-PICTURE-VALUES).
+std::optional<Point> place_value(const Shape& s, int arc, const std::string& text, TakenSpace& taken,
+                                 const ArcSegments& segments, const std::vector<Point>& centres) {
     const double half_width = half_width_of(text, kValueHeight);
     const double half_height = kValueHeight / 2 + 1;
-    auto beside = [&](Point p, Point away) {
-        return p + away * (std::abs(away.x) * half_width + std::abs(away.y) * half_height + 3);
+    auto beside = [&](Point p, Point away, double gap) {
+        return p + away * (std::abs(away.x) * half_width + std::abs(away.y) * half_height + gap);
     };
     std::vector<Point> places;
     if (s.loop) {
-        places.push_back(beside(s.curve.at(0.5), s.loop_axis));
+        for (double gap : {3.0, 8.0}) places.push_back(beside(s.curve.at(0.5), s.loop_axis, gap));
     } else {
-        static constexpr double kAlong[] = {0.5, 0.38, 0.62, 0.26, 0.74};
+        static constexpr double kAlong[] = {0.5, 0.38, 0.62, 0.26, 0.74, 0.15, 0.85};
         for (double side : {s.value_side, -s.value_side}) {
-            for (double t : kAlong)
-                places.push_back(beside(s.curve.at(t), right_of(unit(tangent_at(s.curve, t))) * side));
+            for (double gap : {3.0, 0.0})
+                for (double t : kAlong)
+                    places.push_back(beside(s.curve.at(t), right_of(unit(tangent_at(s.curve, t))) * side, gap));
             if (!s.value_may_cross) break;
         }
+        // Where arcs crowd, on its own arc, over it in its box.
+        for (double t : kAlong) places.push_back(s.curve.at(t));
     }
-    const auto free =
-        std::find_if(places.begin(), places.end(), [&](Point p) { return taken.is_free(p, half_width, half_height); });
-    const Point chosen = free != places.end() ? *free : places.front();
-    taken.take(chosen, half_width, half_height);
-    return chosen;
+    std::optional<Point> fitting;
+    for (Point p : places) {
+        if (!clear_of_vertices(p, centres) || !segments.nearest_is(p, arc, s.curve)) continue;
+        if (taken.is_free(p, half_width, half_height)) {
+            fitting = p;
+            break;
+        }
+        if (!fitting) fitting = p;
+    }
+    if (fitting) taken.take(*fitting, half_width, half_height);
+    return fitting;
 }
 
 // ---- The answers drawn over the graph
 
 struct Highlight {
     std::string legend;
-    std::string name;
+    std::string name;  // with the path's total, for the description
     std::vector<int> vertices;
     Rgb colour;
 };
@@ -333,16 +449,25 @@ bool all_vertices(const GraphStore& g, const std::vector<int>& vertices) {
            std::all_of(vertices.begin(), vertices.end(), [&](int v) { return v >= 1 && v <= vertex_count(g); });
 }
 
+// The values the paths count, step by step (B-PICTURE-LEGEND).
+long long path_total(const GraphStore& g, const std::vector<int>& path) {
+    long long total = 0;
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) total += g.Mat_Val[path[k]][path[k + 1]];
+    return total;
+}
+
 // The answers whose texts are the program's own and name vertices of the
 // graph, in legend order: the circuit, then the paths (B-PICTURE-ANSWERS).
 std::vector<Highlight> highlights_of(const GraphStore& g, const ShownResults& shown) {
     std::vector<Highlight> out;
     const std::vector<int> circuit = circuit_vertices(shown.circuit);
     if (all_vertices(g, circuit)) out.push_back({"Circuit : " + shown.circuit, "Circuit", circuit, kCircuitColour});
+    const char* kind = !shown.goal ? "" : *shown.goal == PathGoal::Greatest ? "MAX " : "MIN ";
     for (int p = 0; p < kShownPaths; ++p) {
         const std::vector<int> path = path_vertices(shown.paths[p]);
         if (!all_vertices(g, path)) continue;
-        const std::string name = "Chemin " + integer_text(p + 1);
+        const std::string name =
+            "Chemin " + std::string(kind) + integer_text(p + 1) + " (valeur " + integer_text(path_total(g, path)) + ")";
         // The legend drops the field's blank at the end.
         const std::string& text = shown.paths[p];
         out.push_back({name + " : " + text.substr(0, text.size() - 1), name, path, kPathColours[p]});
@@ -403,6 +528,67 @@ void add_highlights(GraphPicture& picture, const GraphStore& g, const std::vecto
     }
 }
 
+// The facts of the explanation, after the answers (B-PICTURE-WITNESS).
+void add_witness(GraphPicture& picture, const GraphStore& g, const std::vector<Point>& centres, const Witness& w) {
+    const int n = vertex_count(g);
+    const std::size_t graph_arcs =
+        std::count_if(picture.arcs.begin(), picture.arcs.end(), [](const ArcStroke& a) { return a.legend_entry < 0; });
+    std::size_t with_arcs = 0;
+    // Facts on one arc are stacked, the first widest, and a vertex named
+    // shows round its component's shade: each stays in sight.
+    std::unordered_map<int, int> uses;
+    for (const WitnessMark& m : w.marks)
+        for (const Arc& a : m.arcs) ++uses[a.from * kTableSize + a.to];
+    for (const WitnessMark& m : w.marks) {
+        const int entry = static_cast<int>(picture.legend.size());
+        Swatch swatch = Swatch::Line;
+        const Rgb arc_colour = kWitnessArcColours[with_arcs % kWitnessArcColours.size()];
+        if (!m.arcs.empty()) ++with_arcs;
+        Rgb colour = arc_colour;
+        if (m.kind == WitnessMarkKind::MissingArc) swatch = Swatch::DashedLine;
+        if (m.kind == WitnessMarkKind::Vertices) {
+            swatch = Swatch::Disc;
+            colour = kWitnessShade;
+        }
+        if (m.kind == WitnessMarkKind::Components) {
+            swatch = Swatch::Disc;
+            colour = kComponentShades[0];
+        }
+        bool drawn = false;
+        for (const Arc& a : m.arcs) {
+            if (a.from < 1 || a.from > n || a.to < 1 || a.to > n) continue;
+            ArcStroke stroke;
+            std::size_t base = 0;
+            while (base < graph_arcs && (picture.arcs[base].from != a.from || picture.arcs[base].to != a.to)) ++base;
+            if (m.kind == WitnessMarkKind::Arc && base < graph_arcs) {
+                stroke = picture.arcs[base];
+            } else {
+                // A missing arc bends as it would beside its reverse.
+                GraphStore with_arc = g;
+                with_arc.Mat_Adj[a.from][a.to] = 1;
+                const Shape s = choose_shape(with_arc, centres, a.from, a.to);
+                stroke = {a.from, a.to, s.curve, s.head, {}, 0, -1, true};
+            }
+            stroke.colour = arc_colour;
+            stroke.width = kHighlightWidth / 2 + kArcWidth + 3 * --uses[a.from * kTableSize + a.to];
+            stroke.dashed = m.kind == WitnessMarkKind::MissingArc || base >= graph_arcs;
+            stroke.legend_entry = entry;
+            picture.arcs.push_back(stroke);
+            drawn = true;
+        }
+        for (std::size_t k = 0; k < m.groups.size(); ++k)
+            for (int v : m.groups[k]) {
+                if (v < 1 || v > n) continue;
+                const Rgb shade = m.kind == WitnessMarkKind::Components ? kComponentShades[k % kComponentShades.size()]
+                                                                        : kWitnessShade;
+                const double radius = m.kind == WitnessMarkKind::Vertices ? kShadeRadius + 6 : kShadeRadius;
+                picture.shades.push_back({v, entry, centres[v - 1], shade, radius});
+                drawn = true;
+            }
+        if (drawn) picture.legend.push_back({m.legend, colour, swatch});
+    }
+}
+
 // ---- The frame
 
 void include(Box& box, Point p, double reach) {
@@ -426,6 +612,7 @@ Box bounds_of(const GraphPicture& p) {
         for (Point q : {a.head.tip, a.head.left, a.head.right}) include(box, q, a.width / 2);
     }
     for (const Ring& r : p.rings) include(box, r.centre, r.radius + kRingWidth / 2);
+    for (const Shade& s : p.shades) include(box, s.centre, s.radius);
     for (const Caption& c : p.values) include_text(box, c, kValueHeight);
     for (const Caption& c : p.titles) include_text(box, c, kValueHeight);
     if (box.left > box.right) box = {0, 0, 0, 0};
@@ -511,22 +698,25 @@ long long rank_layout_size(const LayoutRequest& request) {
     return size;
 }
 
-LayoutKind choose_layout(const GraphStore& g, const LevelState& levels) {
+LayoutKind choose_layout(const GraphStore& g, const LevelState& levels, const std::vector<std::vector<int>>& columns) {
     if (vertex_count(g) == 0) return LayoutKind::Circle;
-    if (level_table_fits(g, levels)) return LayoutKind::Levels;
+    if (columns_fit(g, columns) || level_table_fits(g, levels)) return LayoutKind::Levels;
     const LayoutRequest request = rank_request(g);
-    if (static_cast<int>(request.arcs.size()) > kDenseArcs) return LayoutKind::Circle;
+    if (request.vertex_count >= 4 && static_cast<int>(request.arcs.size()) > kDenseArcsPerVertex * request.vertex_count)
+        return LayoutKind::Circle;
     if (rank_layout_size(request) > kRankLayoutBound) return LayoutKind::Circle;
     return LayoutKind::Hierarchical;
 }
 
-GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, HierarchicalLayout* hierarchical) {
+GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, HierarchicalLayout* hierarchical,
+                              const std::vector<std::vector<int>>& columns) {
     const int n = vertex_count(g);
     GraphPicture picture;
-    picture.layout = choose_layout(g, levels);
+    picture.layout = choose_layout(g, levels, columns);
     std::vector<Point> centres;
     if (picture.layout == LayoutKind::Levels) {
-        centres = level_columns(g, levels, picture.titles);
+        // The steps the explanation gives are the levels of the arcs as they are now.
+        centres = level_columns(g, columns_fit(g, columns) ? columns : columns_of(levels), picture.titles);
     } else if (picture.layout == LayoutKind::Hierarchical) {
         if (hierarchical) centres = hierarchical->place(rank_request(g));
         if (centres.size() != static_cast<std::size_t>(n)) picture.layout = LayoutKind::Circle;
@@ -539,15 +729,50 @@ GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, Hie
         taken.take(centres[v - 1], kVertexRadius, kVertexRadius);
     }
     for (const Caption& t : picture.titles) taken.take(t.centre, half_width_of(t.text, kValueHeight), kValueHeight / 2);
+    // On a circle the two arcs of a pair share one line when their values
+    // read the same on it (B-PICTURE-PAIRS).
+    const bool pairs_as_one = picture.layout == LayoutKind::Circle;
+    // Values all alike say nothing arc by arc: one title says them
+    // (B-PICTURE-VALUES).
+    std::optional<long long> common_value;
+    bool values_alike = true;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
             if (!has_arc(g, i, j)) continue;
-            const Shape s = choose_shape(g, centres, i, j);
-            picture.arcs.push_back({i, j, s.curve, s.head, kArcBlue, kArcWidth, -1, false});
-            if (g.Mat_Val[i][j] <= 0) continue;  // B-PICTURE-VALUES
-            const std::string value = integer_text(g.Mat_Val[i][j]);
-            picture.values.push_back({value, place_value(s, value, taken), i, j});
+            if (common_value && *common_value != g.Mat_Val[i][j]) values_alike = false;
+            common_value = g.Mat_Val[i][j];
         }
+    std::vector<Shape> shapes;
+    std::vector<int> line_of;  // the arc whose line each arc's is: its own, or its pair's on one line
+    std::vector<int> index_of((n + 1) * (n + 1), -1);
+    ArcSegments segments;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+            if (!has_arc(g, i, j)) continue;
+            const bool as_one = pairs_as_one && (values_alike || g.Mat_Val[i][j] == g.Mat_Val[j][i]);
+            const Shape s = choose_shape(g, centres, i, j, as_one);
+            const int k = static_cast<int>(shapes.size());
+            index_of[i * (n + 1) + j] = k;
+            line_of.push_back(as_one && i > j && has_arc(g, j, i) ? index_of[j * (n + 1) + i] : k);
+            segments.add(line_of.back(), s.curve);
+            shapes.push_back(s);
+            picture.arcs.push_back({i, j, s.curve, s.head, kArcBlue, kArcWidth, -1, false});
+        }
+    if (values_alike && common_value && *common_value > 0 && picture.arcs.size() > 1) {
+        const Box box = bounds_of(picture);
+        const std::string text = "Chaque arc vaut " + integer_text(*common_value);
+        picture.titles.push_back({text, {(box.left + box.right) / 2, box.bottom + kValueHeight}});
+    }
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+        const int i = picture.arcs[k].from;
+        const int j = picture.arcs[k].to;
+        if (g.Mat_Val[i][j] <= 0 || values_alike) continue;  // B-PICTURE-VALUES
+        // A pair on one line with one value shows it once.
+        if (i > j && pairs_as_one && has_arc(g, j, i) && g.Mat_Val[i][j] == g.Mat_Val[j][i]) continue;
+        const std::string value = integer_text(g.Mat_Val[i][j]);
+        if (const std::optional<Point> at = place_value(shapes[k], line_of[k], value, taken, segments, centres))
+            picture.values.push_back({value, *at, i, j});
+    }
     picture.bounds = bounds_of(picture);
     picture.description = describe_graph(g, {});
     return picture;
@@ -556,11 +781,12 @@ GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, Hie
 GraphPicture with_answers(const GraphPicture& graph_alone, const GraphStore& g, const ShownResults& shown) {
     GraphPicture picture = graph_alone;
     const std::vector<Highlight> highlights = highlights_of(g, shown);
-    if (highlights.empty()) return picture;
+    if (highlights.empty() && shown.witness.marks.empty()) return picture;
     std::vector<Point> centres;
     centres.reserve(picture.vertices.size());
     for (const VertexShape& v : picture.vertices) centres.push_back(v.centre);
     add_highlights(picture, g, centres, highlights);
+    add_witness(picture, g, centres, shown.witness);
     picture.bounds = bounds_of(picture);
     picture.description = describe_graph(g, shown);
     return picture;
@@ -568,10 +794,11 @@ GraphPicture with_answers(const GraphPicture& graph_alone, const GraphStore& g, 
 
 GraphPicture draw_graph(const GraphStore& g, const LevelState& levels, const ShownResults& shown,
                         HierarchicalLayout* hierarchical) {
-    return with_answers(draw_graph_alone(g, levels, hierarchical), g, shown);
+    return with_answers(draw_graph_alone(g, levels, hierarchical, shown.witness.columns), g, shown);
 }
 
-PictureMaker::Key PictureMaker::key_of(const GraphStore& g, const LevelState& levels) {
+PictureMaker::Key PictureMaker::key_of(const GraphStore& g, const LevelState& levels,
+                                       const std::vector<std::vector<int>>& columns) {
     Key key;
     key.vertex_count = vertex_count(g);
     key.arcs = g.Mat_Adj;
@@ -581,13 +808,14 @@ PictureMaker::Key PictureMaker::key_of(const GraphStore& g, const LevelState& le
         key.last_level = levels.Dernier_Niveau;
         key.levels = levels.Niveaux;
     }
+    if (columns_fit(g, columns)) key.columns = columns;
     return key;
 }
 
 const GraphPicture& PictureMaker::draw(const GraphStore& g, const LevelState& levels, const ShownResults& shown) {
-    Key key = key_of(g, levels);
+    Key key = key_of(g, levels, shown.witness.columns);
     if (!key_ || !(*key_ == key)) {
-        graph_alone_ = draw_graph_alone(g, levels, hierarchical_);
+        graph_alone_ = draw_graph_alone(g, levels, hierarchical_, shown.witness.columns);
         key_ = std::move(key);
         ++layouts_made_;
     }
@@ -613,6 +841,7 @@ std::string describe_graph(const GraphStore& g, const ShownResults& shown) {
     else
         s += integer_text(count) + (count == 1 ? " arc" : " arcs") + arcs + ".";
     for (const Highlight& h : highlights_of(g, shown)) s += " " + h.name + " : " + vertices_in_words(h.vertices) + ".";
+    for (const WitnessMark& m : shown.witness.marks) s += " " + m.legend + ".";
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/explanations/witness.h"
 #include "analysis/levels.h"
 #include "analysis/value_path.h"
 #include "model/graph_store.h"
@@ -67,6 +68,14 @@ inline constexpr Rgb kInk{0, 0, 64};  // vertex outlines and every text
 // tell apart, and none of them near the arc blue.
 inline constexpr Rgb kCircuitColour{213, 94, 0};
 inline constexpr std::array<Rgb, kShownPaths> kPathColours{{{0, 158, 115}, {230, 159, 0}, {204, 121, 167}}};
+// The facts of the explanation shown: arcs in dark blue (then purple and grey for the next facts with arcs), vertices
+// shaded in a light one, components each in a pale colour of its own.
+inline constexpr Rgb kWitnessColour{0, 114, 178};
+// The arcs of a second or third fact, so that each reads apart in the legend.
+inline constexpr std::array<Rgb, 3> kWitnessArcColours{{kWitnessColour, {120, 40, 140}, {90, 90, 90}}};
+inline constexpr Rgb kWitnessShade{170, 210, 240};
+inline constexpr std::array<Rgb, 6> kComponentShades{
+    {{255, 230, 150}, {190, 235, 200}, {250, 200, 225}, {200, 215, 250}, {230, 210, 250}, {215, 215, 215}}};
 
 inline constexpr double kVertexRadius = 18;
 inline constexpr double kNumberHeight = 14;  // text height of the vertex numbers
@@ -74,6 +83,7 @@ inline constexpr double kValueHeight = 12;   // text height of the values and ca
 inline constexpr double kArcWidth = 1.5;
 inline constexpr double kHighlightWidth = 4;
 inline constexpr double kRingWidth = 3;
+inline constexpr double kShadeRadius = kVertexRadius + 9;
 
 struct VertexShape {
     int vertex = 0;
@@ -110,9 +120,21 @@ struct Caption {
     int to = 0;
 };
 
+// A vertex shaded by a fact of the explanation, under its circle.
+struct Shade {
+    int vertex = 0;
+    int legend_entry = 0;
+    Point centre;
+    Rgb colour;
+    double radius = kShadeRadius;
+};
+
+enum class Swatch { Line, DashedLine, Disc };
+
 struct LegendEntry {
     std::string text;
     Rgb colour;
+    Swatch swatch = Swatch::Line;
 };
 
 enum class LayoutKind { Levels, Hierarchical, Circle };
@@ -125,6 +147,7 @@ struct GraphPicture {
     // highlighted answer in legend order, over them.
     std::vector<ArcStroke> arcs;
     std::vector<Ring> rings;
+    std::vector<Shade> shades;
     std::vector<Caption> values;
     std::vector<Caption> titles;
     std::vector<LegendEntry> legend;
@@ -135,6 +158,10 @@ struct GraphPicture {
 struct ShownResults {
     std::string circuit;                         // the circuit line under the mouse or selected
     std::array<std::string, kShownPaths> paths;  // Text19, Text20, Text21
+    // The button that wrote the paths, when known: the legend names it.
+    std::optional<PathGoal> goal;
+    // What the explanation window explains, when it is open.
+    Witness witness;
 
     bool operator==(const ShownResults&) const = default;
 };
@@ -158,10 +185,11 @@ public:
     virtual std::vector<Point> place(const LayoutRequest& request) = 0;
 };
 
-// Beyond this many arcs between distinct vertices the vertices go on a
-// circle: dot would take more of the picture's 200 ms than painting leaves
+// Beyond this many arcs between distinct vertices per vertex, from 4
+// vertices, the vertices go on a circle: ranks would cross arcs over arcs,
+// and dot would take more of the picture's 200 ms than painting leaves
 // (B-PICTURE-LAYOUT).
-inline constexpr int kDenseArcs = 250;
+inline constexpr int kDenseArcsPerVertex = 2;
 
 // The arcs as a layout by ranks takes them: every circuit broken the way dot
 // breaks it (an arc back to a vertex still being searched, in a search in
@@ -176,15 +204,18 @@ long long rank_layout_size(const LayoutRequest& request);
 // Beyond this rank layout size the vertices go on a circle (B-PICTURE-LAYOUT).
 inline constexpr long long kRankLayoutBound = 4000;
 
-// Levels when the level table was made for the current arcs; otherwise the
+// Levels when the level table was made for the current arcs, or when the
+// explanation of the levels gives its steps (`columns`); otherwise the
 // hierarchical layout, or the circle for a graph dot would take too long on
 // (B-PICTURE-LAYOUT).
-LayoutKind choose_layout(const GraphStore& g, const LevelState& levels);
+LayoutKind choose_layout(const GraphStore& g, const LevelState& levels,
+                         const std::vector<std::vector<int>>& columns = {});
 
 // The graph's own parts: vertices, arcs, values, level titles, no answer.
 // `hierarchical` may be null: the circle stands in for it, as it does when
 // it fails.
-GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, HierarchicalLayout* hierarchical);
+GraphPicture draw_graph_alone(const GraphStore& g, const LevelState& levels, HierarchicalLayout* hierarchical,
+                              const std::vector<std::vector<int>>& columns = {});
 
 // The answers shown drawn over the graph's own parts, in the legend, and in
 // words.
@@ -216,10 +247,11 @@ private:
         bool by_levels = false;
         int last_level = 0;
         VertexTable levels{};
+        std::vector<std::vector<int>> columns;
 
         bool operator==(const Key&) const = default;
     };
-    static Key key_of(const GraphStore& g, const LevelState& levels);
+    static Key key_of(const GraphStore& g, const LevelState& levels, const std::vector<std::vector<int>>& columns);
 
     HierarchicalLayout* hierarchical_;
     std::optional<Key> key_;

@@ -86,8 +86,17 @@ void paint_legend(QPainter& painter, const GraphPicture& picture, const PictureF
     painter.setFont(legend_font());
     for (std::size_t k = 0; k < picture.legend.size(); ++k) {
         const double y = 8 + line * static_cast<double>(k) + line / 2;
-        painter.setPen(QPen(colour(picture.legend[k].colour), kHighlightWidth, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(10, y), QPointF(34, y));
+        const LegendEntry& e = picture.legend[k];
+        if (e.swatch == Swatch::Disc) {
+            painter.setPen(QPen(colour(kInk), 1));
+            painter.setBrush(colour(e.colour));
+            painter.drawEllipse(QPointF(22, y), 7, 7);
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(QPen(colour(e.colour), kHighlightWidth,
+                                e.swatch == Swatch::DashedLine ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(10, y), QPointF(34, y));
+        }
         painter.setPen(colour(kInk));
         painter.drawText(QRectF(42, y - line / 2, size.width() - 50, line), Qt::AlignVCenter,
                          QString::fromStdString(picture.legend[k].text));
@@ -102,8 +111,14 @@ void paint_answer_arcs(QPainter& painter, const GraphPicture& picture, const Pic
     paint_arcs(painter, std::span(picture.arcs).subspan(graph_arc_count(picture)), scale_of(frame));
 }
 
-// The vertices, the rings of the answers round them, then their numbers.
+// The shades of the explanation under the vertices, the vertices, the rings
+// of the answers round them, then their numbers.
 void paint_vertices(QPainter& painter, const GraphPicture& picture) {
+    painter.setPen(Qt::NoPen);
+    for (const Shade& s : picture.shades) {
+        painter.setBrush(colour(s.colour));
+        painter.drawEllipse(at(s.centre), s.radius, s.radius);
+    }
     painter.setPen(QPen(colour(kInk), 1.5));
     painter.setBrush(colour(kVertexFill));
     for (const VertexShape& v : picture.vertices) painter.drawEllipse(at(v.centre), kVertexRadius, kVertexRadius);
@@ -156,7 +171,12 @@ PictureFrame frame_of(const GraphPicture& picture, const QSize& size) {
 QSize natural_size(const GraphPicture& picture) {
     const PictureFrame frame = frame_of(picture, QSize());
     const Box& b = picture.bounds;
-    return {static_cast<int>(b.width()) + 20,
+    // Wide enough for the longest legend line, which starts at 42.
+    const QFontMetricsF metrics(legend_font());
+    double legend_width = 0;
+    for (const LegendEntry& e : picture.legend)
+        legend_width = std::max(legend_width, 42 + metrics.horizontalAdvance(QString::fromStdString(e.text)) + 10);
+    return {std::max(static_cast<int>(b.width()) + 20, static_cast<int>(std::ceil(legend_width))),
             static_cast<int>(b.height()) + 20 + static_cast<int>(std::ceil(frame.legend_height))};
 }
 

@@ -6,13 +6,19 @@
 # first tabs and the picture of the graph; then 1->2, 1->3, 2->3, 2->4, 3->4
 # (no circuit) for the levels, the value editor and the maximum path; then
 # 1->2, 1->3, 2->4, 3->4 valued 3, 1, 1, 3 for the picture of its two best
-# paths from 1 to 4.
+# paths from 1 to 4. The first run also shows the explanation of the
+# properties beside the picture that draws its facts.
+# With GRAPHE_REVIEW_SHOTS=DIR it also puts in DIR, to be looked at and not
+# kept, the explanation of each tab, and the pictures of the complete graphs
+# on 6 and 17 vertices; GRAPHE_SKIP_SETUP=1 uses the program built already.
 # Usage: scripts/screenshots.sh [OUTPUT_DIR]   (default docs/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-docs}")
 mkdir -p "$out"
-scripts/setup.sh screenshots
+review=${GRAPHE_REVIEW_SHOTS:+$(realpath -m "$GRAPHE_REVIEW_SHOTS")}
+[ -z "$review" ] || mkdir -p "$review"
+[ -n "${GRAPHE_SKIP_SETUP:-}" ] || scripts/setup.sh screenshots
 
 . scripts/virtual_display.sh
 
@@ -45,6 +51,23 @@ shot() {
     sleep 0.4
     import -frame -window "$1" "$out/$2.png"
     echo "$out/$2.png"
+}
+# A shot to look at only, when asked for.
+review_shot() {
+    [ -z "$review" ] && return 0
+    sleep 0.4
+    import -frame -window "$1" "$review/$2.png"
+    echo "$review/$2.png"
+}
+# Ctrl+E in the analysis window, a shot of the explanation, Escape.
+review_explanation() {
+    [ -z "$review" ] && return 0
+    xdotool windowactivate --sync "$1"
+    keys ctrl+e
+    review_shot "$(window "Explications...")" "$2"
+    keys Escape
+    xdotool windowactivate --sync "$1"
+    sleep 0.3
 }
 # In "Remplissage...", from vertex 1: the successors of each vertex in turn,
 # each by Tab to "&Ajouter un suivant", Space, the number and "&Confirmer";
@@ -86,6 +109,25 @@ window "Menu..." >/dev/null
 keys alt+n  # "A&nalyse"
 analyse=$(window "Analyse...")
 shot "$analyse" f_analyse-properties
+# The explanation of the properties beside the picture drawing its facts.
+keys ctrl+d
+picture=$(window "Dessin du graphe...")
+xdotool windowactivate --sync "$analyse"
+keys ctrl+e  # "Expliquer"
+explanation=$(window "Explications...")
+xdotool windowsize --sync "$explanation" 560 520
+sleep 0.4
+import -frame -window "$explanation" "$work/explanation.png"
+import -frame -window "$picture" "$work/picture.png"
+convert "$work/explanation.png" "$work/picture.png" -background white -gravity north +append \
+    "$out/explanation-beside-picture.png"
+echo "$out/explanation-beside-picture.png"
+review_shot "$picture" picture-witness-properties
+keys Escape
+xdotool windowactivate --sync "$picture"
+keys Escape
+xdotool windowactivate --sync "$analyse"
+sleep 0.3
 keys Tab Right  # from "<----   &Retour" to the tab bar, then the next tab
 keys Tab
 for v in 1 2 3 4; do
@@ -94,14 +136,17 @@ for v in 1 2 3 4; do
 done
 keys alt+t  # "&Tester"
 shot "$analyse" f_analyse-path
+review_explanation "$analyse" explanation-path
 keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Right
 keys alt+a  # "&Analyser le GRPH"
 shot "$analyse" f_analyse-circuits
+review_explanation "$analyse" explanation-circuits
 keys Right
 keys alt+a  # "&Afficher les niveaux": circuits exist, go on?
 question=$(window "Circuit détécté...")
 shot "$question" question
 keys alt+n  # "&Non"
+review_explanation "$analyse" explanation-levels-circuit
 keys alt+r
 window "Menu..." >/dev/null
 keys alt+q  # "&Quitter"
@@ -175,6 +220,41 @@ typed 4
 keys alt+m ctrl+d  # "Chemin &MAX", then "Dessiner le graphe"
 picture=$(window "Dessin du graphe...")
 shot "$picture" picture-max-path
+review_explanation "$analyse" explanation-max-path
+
+# The complete graphs on 6 and 17 vertices, entered in "Remplissage par
+# matrice..." by the arrows and Space, then drawn.
+complete_graph() {
+    local n=$1 row col
+    xdotool windowactivate --sync "$analyse"
+    keys alt+r
+    window "Menu..." >/dev/null
+    keys alt+q alt+o
+    wait "${background_pids[-1]}" || true
+    start
+    window "Menu..." >/dev/null
+    typed "$n"
+    keys alt+m
+    window "Remplissage par matrice..." >/dev/null
+    keys ctrl+Home
+    local presses=()
+    for ((row = 1; row <= n; row++)); do
+        for ((col = 1; col <= n; col++)); do
+            [ "$row" -ne "$col" ] && presses+=(space)
+            [ "$col" -lt "$n" ] && presses+=(Right)
+        done
+        presses+=(Home Down)
+    done
+    xdotool key --delay 15 "${presses[@]}"
+    keys ctrl+d
+    review_shot "$(window "Dessin du graphe...")" "picture-complete-$n"
+    keys Escape
+    analyse=$(window "Remplissage par matrice...")
+}
+if [ -n "$review" ]; then
+    complete_graph 6
+    complete_graph 17
+fi
 
 # The icon as desktops show it, at 48 and 256 pixels, on a light and on a
 # dark background.

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -12,6 +14,29 @@
 #include "windows/toolkit/picture_entry.h"
 
 namespace graphe {
+namespace {
+
+// On X11 a text field takes Ctrl+E for the end of its line, and the window's
+// Ctrl+E would never reach the window from one; End still does that there
+// (B-EXPLANATION-WINDOW).
+class LetCtrlEThrough : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
 
 QAction* add_explanation_entry(QWidget* window) {
     auto* action = new QAction(QStringLiteral("Expliquer"), window);
@@ -19,6 +44,8 @@ QAction* add_explanation_entry(QWidget* window) {
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     action->setShortcutContext(Qt::WindowShortcut);
     add_context_entry(window, action);
+    auto* through = new LetCtrlEThrough(action);
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) field->installEventFilter(through);
     return action;
 }
 

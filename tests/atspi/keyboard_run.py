@@ -8,7 +8,9 @@ X display), and checks every result through AT-SPI: the typical run's arcs in
 values of the best-path example (1->2 worth 3, 1->3 worth 1, 2->4 worth 1,
 3->4 worth 3) typed with arrows, digits and Enter in the value editor, the
 levels, then "Chemin &MAX" giving the two best paths, and the
-picture of the graph opened by Ctrl+D, read in words, closed by Escape.
+picture of the graph opened by Ctrl+D, read in words, closed by Escape. The
+explanations are read by Ctrl+E: the typical run's properties, then the best
+paths, each with its total, and the picture drawing what the explanation says.
 
 Run by run.sh, which gives it a display and a D-Bus session of its own.
 Usage: keyboard_run.py PROGRAM
@@ -225,6 +227,22 @@ def steps(run):
     count = control(menu, "the count field", "text", "Nombre de sommet :")
     expect("the count kept", lambda: text(count), "4")
     expect("the count locked", lambda: states(count).contains(pyatspi.STATE_SENSITIVE), False)
+
+    # The typical run's properties explained, then back to the menu.
+    keys("alt+n")
+    analyse = run.window("Analyse...")
+    expect("a- symmetric", lambda: find(analyse, "label", description="a- Symétries").name, "Noooo")
+    keys("ctrl+e")
+    explanation = run.window("Explications...")
+    words = control(explanation, "the explanation", "text", "Explication des réponses de l'onglet affiché")
+    expect("the properties explained", lambda: text(words).split("\n\n")[:2],
+           ["Propriétés du graphe", "a- Symétrique : Noooo"])
+    wait_for("the explanation gives the arc without its reverse", lambda: "L'arc 1 → 2 existe" in text(words))
+    keys("Escape")
+    run.gone("Explications...")
+    analyse = run.window("Analyse...")
+    keys("alt+r")
+    menu = run.window("Menu...")
     keys("alt+m")
 
     # The matrix: the arcs read back, then toggled from the typical run to
@@ -299,9 +317,25 @@ def steps(run):
     # The picture: the graph and its two paths in words.
     keys("ctrl+d")
     picture = run.window("Dessin du graphe...")
-    expect("the picture in words", lambda: picture.description,
-           "4 sommets, 4 arcs : 1 vers 2 (valeur 3), 1 vers 3 (valeur 1), 2 vers 4 (valeur 1), "
-           "3 vers 4 (valeur 3). Chemin 1 : 1 vers 2 vers 4. Chemin 2 : 1 vers 3 vers 4.")
+    paths_in_words = ("4 sommets, 4 arcs : 1 vers 2 (valeur 3), 1 vers 3 (valeur 1), 2 vers 4 (valeur 1), "
+                      "3 vers 4 (valeur 3). Chemin MAX 1 (valeur 4) : 1 vers 2 vers 4. "
+                      "Chemin MAX 2 (valeur 4) : 1 vers 3 vers 4.")
+    expect("the picture in words", lambda: picture.description, paths_in_words)
+
+    # The best paths explained, each with its total; the picture draws what
+    # the explanation says while it is open.
+    analyse = run.window("Analyse...")
+    keys("ctrl+e")
+    explanation = run.window("Explications...")
+    words = control(explanation, "the explanation", "text", "Explication des réponses de l'onglet affiché")
+    expect("the best paths explained", lambda: text(words).split("\n\n")[0],
+           "Chemin de plus grande valeur de 1 à 4")
+    for part in ("1 → 2 → 4 : valeur 3 + 1 = 4.", "1 → 3 → 4 : valeur 1 + 3 = 4."):
+        wait_for(f"the explanation says {part!r}", lambda: part in text(words))
+    keys("Escape")
+    run.gone("Explications...")
+    picture = run.window("Dessin du graphe...")
+    expect("the picture in words", lambda: picture.description, paths_in_words)
     keys("Escape")
     run.gone("Dessin du graphe...")
 

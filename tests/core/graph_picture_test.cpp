@@ -186,8 +186,11 @@ TEST(PictureLayout, DenseGraphsGoOnACircleInVertexOrder) {
         LayoutKind expected;
     };
     const Case cases[] = {
-        {30, 250, true, LayoutKind::Hierarchical},  // loops do not count
-        {30, 251, false, LayoutKind::Circle},
+        {30, 60, true, LayoutKind::Hierarchical},  // loops do not count
+        {30, 61, false, LayoutKind::Circle},
+        {4, 8, false, LayoutKind::Hierarchical},
+        {4, 9, false, LayoutKind::Circle},
+        {3, 6, false, LayoutKind::Hierarchical},  // too few vertices to cross much
         {99, 99 * 98, false, LayoutKind::Circle},
     };
     for (const Case& c : cases) {
@@ -293,7 +296,7 @@ TEST(PictureMaker, LaysOutTheGraphOnlyWhenItsArcsValuesOrLevelsChange) {
     FakeLayout fake = fake_for(4);
     PictureMaker maker(&fake);
     GraphStore g = typical_run();
-    const ShownResults circuit{"1--->2--->3--->1", {}};
+    const ShownResults circuit{"1--->2--->3--->1", {}, {}, {}};
     const LevelState none;
     auto draw = [&](const LevelState& levels, const ShownResults& shown) {
         const GraphPicture& p = maker.draw(g, levels, shown);
@@ -378,6 +381,43 @@ TEST(PictureArcs, ASingleArcIsStraightAndAPairBendsApart) {
     EXPECT_GT(distance(there.at(0.5), back.at(0.5)), 2 * kHighlightWidth);
 }
 
+// On a circle, the complete graph on 6: each pair one line, a head at each end, one value.
+TEST(PictureArcs, APairOnACircleIsOneLineWithTwoHeads) {
+    GraphStore g = with_arcs_between_distinct_vertices(6, 30, false);
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j)
+            if (i != j) g.Mat_Val[i][j] = static_cast<Int16>(i + j);  // equal both ways
+    g.Mat_Val[1][2] = 50;                                             // but for 1 <-> 2
+    const GraphPicture p = draw_graph(g, LevelState{}, {}, nullptr);
+    ASSERT_EQ(p.layout, LayoutKind::Circle);
+    for (int i = 1; i <= 6; ++i)
+        for (int j = i + 1; j <= 6; ++j) {
+            SCOPED_TRACE(::testing::Message() << i << " <-> " << j);
+            const ArcStroke& there = graph_arc(p, i, j);
+            const ArcStroke& back = graph_arc(p, j, i);
+            const double apart = distance(there.curve.at(0.5), back.curve.at(0.5));
+            if (i == 1 && j == 2) {
+                EXPECT_GT(apart, 2 * kHighlightWidth) << "two values: two lines";
+                continue;
+            }
+            for (double t : {0.4, 0.5, 0.6})
+                EXPECT_LT(nearest_approach(back.curve, there.curve.at(t)), 0.5) << "one line";
+            EXPECT_NEAR(distance(there.head.tip, centre(p, j)), kVertexRadius, 1e-6);
+            EXPECT_NEAR(distance(back.head.tip, centre(p, i)), kVertexRadius, 1e-6);
+            EXPECT_EQ(std::count_if(
+                          p.values.begin(), p.values.end(),
+                          [&](const Caption& c) { return (c.from == i && c.to == j) || (c.from == j && c.to == i); }),
+                      1);
+        }
+    // Values all alike: none beside the arcs, one title.
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j) g.Mat_Val[i][j] = 3;
+    const GraphPicture alike = draw_graph(g, LevelState{}, {}, nullptr);
+    EXPECT_TRUE(alike.values.empty());
+    ASSERT_EQ(alike.titles.size(), 1u);
+    EXPECT_EQ(alike.titles[0].text, "Chaque arc vaut 3");
+}
+
 TEST(PictureArcs, ALoopIsASmallArcOnItsVertexAwayFromItsNeighbours) {
     FakeLayout fake = fake_for(2);  // vertex 2 to the right of vertex 1
     const GraphPicture p = draw_graph(graph_of(2, {{1, 1}, {1, 2}}), LevelState{}, {}, &fake);
@@ -438,6 +478,43 @@ TEST(PictureArcs, ValuesStandBesideArcsWithAPositiveValue) {
     EXPECT_GT(distance(q.values[2].centre, centre(q, 3)), distance(graph_arc(q, 3, 3).curve.at(0.5), centre(q, 3)));
 }
 
+// Over random valued graphs in each layout: every value shown stands off the
+// vertices and nearer its own arc than any other, and few are left out.
+TEST(PictureArcs, EachValueStandsNearerItsOwnArcThanAnyOther) {
+    std::mt19937 rng(20261225);
+    int shown = 0, valued = 0;
+    for (int round = 0; round < 150; ++round) {
+        const int n = 2 + static_cast<int>(rng() % 14);
+        const double density = 0.1 + 0.1 * static_cast<double>(rng() % 8);
+        GraphStore g = random_graph(rng, n, density);
+        int arcs = 0;
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                if (g.Mat_Adj[i][j] == 1) {
+                    g.Mat_Val[i][j] = static_cast<Int16>(1 + rng() % 40);
+                    ++arcs;
+                }
+        FakeLayout fake = fake_for(n);
+        const GraphPicture p = draw_graph(g, LevelState{}, {}, round % 2 ? &fake : nullptr);
+        if (p.values.empty() && arcs < 2) continue;
+        valued += arcs;
+        shown += static_cast<int>(p.values.size());
+        for (const Caption& v : p.values) {
+            SCOPED_TRACE(::testing::Message() << "round " << round << ", value of " << v.from << " -> " << v.to);
+            for (const VertexShape& s : p.vertices) EXPECT_GT(distance(v.centre, s.centre), kVertexRadius);
+            const double own = nearest_approach(graph_arc(p, v.from, v.to).curve, v.centre);
+            for (const ArcStroke* a : graph_arcs(p)) {
+                if (a->from == v.from && a->to == v.to) continue;
+                // The pair on one line: one value for both.
+                if (a->from == v.to && a->to == v.from && a->curve.start == graph_arc(p, v.from, v.to).curve.end)
+                    continue;
+                EXPECT_GT(nearest_approach(a->curve, v.centre), own - 0.5) << "nearer " << a->from << " -> " << a->to;
+            }
+        }
+    }
+    EXPECT_GT(shown, valued * 9 / 10) << shown << " of " << valued << " values shown";
+}
+
 // ---- Answers drawn over the graph
 
 TEST(PictureHighlights, TheCircuitLineMarksItsArcs) {
@@ -473,20 +550,23 @@ TEST(PictureHighlights, EachShownPathHasItsColourAndLegend) {
     ASSERT_EQ(best.Res_Chemins[1], "1  ---> 3  ---> 4 ");
     ShownResults shown;
     shown.paths = best.Res_Chemins;
+    shown.goal = PathGoal::Greatest;
     const GraphPicture p = draw_graph(g, st, shown, nullptr);
     ASSERT_EQ(p.legend.size(), 2u);
-    EXPECT_EQ(p.legend[0].text, "Chemin 1 : 1  ---> 2  ---> 4");
+    EXPECT_EQ(p.legend[0].text, "Chemin MAX 1 (valeur 4) : 1  ---> 2  ---> 4");
     EXPECT_EQ(p.legend[0].colour, (Rgb{0, 158, 115}));
-    EXPECT_EQ(p.legend[1].text, "Chemin 2 : 1  ---> 3  ---> 4");
+    EXPECT_EQ(p.legend[1].text, "Chemin MAX 2 (valeur 4) : 1  ---> 3  ---> 4");
     EXPECT_EQ(p.legend[1].colour, (Rgb{230, 159, 0}));
     EXPECT_EQ(steps_of(p, 0), (Steps{{1, 2}, {2, 4}}));
     EXPECT_EQ(steps_of(p, 1), (Steps{{1, 3}, {3, 4}}));
 
     // The third colour, and every colour apart from the arcs' blue and from each other.
     shown.paths = {"1  ---> 2 ", "1  ---> 3 ", "2  ---> 4 "};
+    shown.goal = PathGoal::Smallest;
     const GraphPicture three = draw_graph(g, st, shown, nullptr);
     ASSERT_EQ(three.legend.size(), 3u);
-    EXPECT_EQ(three.legend[2].text, "Chemin 3 : 2  ---> 4");
+    EXPECT_EQ(three.legend[0].text, "Chemin MIN 1 (valeur 3) : 1  ---> 2");
+    EXPECT_EQ(three.legend[2].text, "Chemin MIN 3 (valeur 1) : 2  ---> 4");
     EXPECT_EQ(three.legend[2].colour, (Rgb{204, 121, 167}));
     std::vector<Rgb> colours = {kArcBlue, kCircuitColour};
     for (const LegendEntry& e : three.legend) colours.push_back(e.colour);
@@ -526,7 +606,7 @@ TEST(PictureHighlights, PathsWithoutArcsAndTextsThatNameNoPath) {
     shown.paths[1] = "1  ---> 4 ";
     GraphPicture p = draw_graph(g, LevelState{}, shown, &fake);
     ASSERT_EQ(p.legend.size(), 2u);
-    EXPECT_EQ(p.legend[0].text, "Chemin 1 : 3");
+    EXPECT_EQ(p.legend[0].text, "Chemin 1 (valeur 0) : 3") << "no button known, no kind";
     EXPECT_TRUE(steps_of(p, 0).empty());
     ASSERT_EQ(p.rings.size(), 3u);
     EXPECT_EQ(p.rings[0].vertex, 3);
@@ -573,9 +653,9 @@ TEST(PictureDescription, TheGraphInWords) {
         {"value and loop", valued, {}, "2 sommets, 2 arcs : 1 vers 2 (valeur 3), 2 vers 2."},
         {"answers shown",
          typical_run(),
-         {"1--->2--->3--->1", {"3  ---> 4 ", "", ""}},
+         {"1--->2--->3--->1", {"3  ---> 4 ", "", ""}, PathGoal::Smallest, {}},
          "4 sommets, 4 arcs : 1 vers 2, 2 vers 3, 3 vers 1, 3 vers 4. Circuit : 1 vers 2 vers 3 vers 1. "
-         "Chemin 1 : 3 vers 4."},
+         "Chemin MIN 1 (valeur 0) : 3 vers 4."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

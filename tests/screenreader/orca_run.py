@@ -53,8 +53,8 @@ class Orca:
     def __init__(self, work):
         self.log_path = os.path.join(work, "orca.log")
         open(self.log_path, "w").close()
-        self.process = subprocess.Popen([sys.executable, "-c", ORCA, self.log_path],
-                                        stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "orca.err"), "w"))
+        said = open(os.path.join(work, "orca.err"), "w")
+        self.process = subprocess.Popen([sys.executable, "-c", ORCA, self.log_path], stdout=said, stderr=said)
         self.log = open(self.log_path, encoding="utf-8", errors="replace")
         self.partial = ""
         self.heard = []
@@ -241,4 +241,12 @@ if __name__ == "__main__":
     try:
         main(sys.argv[1], sys.argv[2])
     except Failure as failure:
+        # What Orca and the program said of their own end tells why.
+        for name in ("orca.err", "program.err", "orca.log"):
+            path = os.path.join(sys.argv[2], name)
+            if os.path.exists(path):
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    tail = f.read()[-3000:]
+                if tail.strip():
+                    print(f"--- the end of {name}:\n{tail}")
         sys.exit(f"FAILED: {failure}")

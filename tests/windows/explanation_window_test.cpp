@@ -75,6 +75,23 @@ protected:
     }
 };
 
+// A text field takes Ctrl+E for the end of its line on X11 (not on the
+// offscreen platform: run under xcb, or see tests/atspi); the window's Ctrl+E
+// wins there.
+TEST_F(ExplanationFollowsTest, CtrlEOpensItFromATextField) {
+    set_arcs(4, {{1, 2}, {2, 4}});
+    f_analyse* w = open_analysis(4);
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    QLineEdit* first = field(w, "Text17");
+    first->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_NE(find_window<ExplanationWindow>(), nullptr);
+    EXPECT_EQ(first->text(), "") << "no letter typed";
+}
+
 TEST_F(ExplanationFollowsTest, OpenedByCtrlEOrTheContextMenuOneAtATime) {
     set_arcs(3, {{1, 2}, {2, 3}, {3, 1}});
     f_analyse* w = open_analysis(0);

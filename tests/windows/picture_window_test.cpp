@@ -16,6 +16,7 @@
 #include "windows/Form2.h"
 #include "windows/Form4.h"
 #include "windows/analysis/f_analyse.h"
+#include "windows/explanation_window.h"
 #include "windows/f_matrice.h"
 
 namespace graphe::testing {
@@ -201,7 +202,9 @@ TEST_F(PictureWindowTest, FollowsTheValuesOfTheEditor) {
 
     click(button(a, "b_remplire"));
     click(button(find_window<f_matrice>(), "b_r_a_z"));
-    EXPECT_EQ(values(p), (std::vector<std::string>{"1->2: 1", "2->3: 1"}));
+    EXPECT_EQ(values(p), std::vector<std::string>{}) << "values all alike: none beside the arcs";
+    ASSERT_EQ(p->picture().titles.size(), 1u);
+    EXPECT_EQ(p->picture().titles[0].text, "Chaque arc vaut 1");
 }
 
 TEST_F(PictureWindowTest, MarksTheCircuitUnderTheMouseOrSelected) {
@@ -255,6 +258,89 @@ TEST_F(PictureWindowTest, MarksTheCircuitUnderTheMouseOrSelected) {
     EXPECT_FALSE(first->isEnabled());
 }
 
+// Down and Up step through the circuit rows from the keyboard; the row chosen,
+// by key or by click, is marked and drawn.
+TEST_F(PictureWindowTest, ChoosesACircuitRowByKeyboard) {
+    set_arcs(3, {{1, 2}, {2, 1}, {2, 3}, {3, 2}});
+    f_analyse* a = open_analysis(2);
+    PictureWindow* p = draw_from(a);
+    ASSERT_NE(p, nullptr);
+    activate(a);
+    click(button(a, "b_analyse"));
+    QLabel* first = label(a, "Label27");
+    QLabel* second = label(a, "Label28");
+    ASSERT_FALSE(first->text().isEmpty());
+    ASSERT_FALSE(second->text().isEmpty());
+    ASSERT_TRUE(label(a, "Label29")->text().isEmpty());
+    const QColor designed = first->palette().color(QPalette::Disabled, QPalette::Window);
+    auto marked = [&](const QLabel* row) {
+        return row->palette().color(QPalette::Disabled, QPalette::Window) != designed;
+    };
+    auto drawn = [&]() { return legend(p).empty() ? std::string() : legend(p)[0]; };
+    const std::string first_circuit = "Circuit : " + utf8(first->text());
+    const std::string second_circuit = "Circuit : " + utf8(second->text());
+    EXPECT_EQ(drawn(), "");
+    EXPECT_FALSE(marked(first)) << "unused, the rows look as designed";
+
+    press(Qt::Key_Down);
+    EXPECT_EQ(drawn(), first_circuit);
+    EXPECT_TRUE(marked(first));
+    press(Qt::Key_Down);
+    EXPECT_EQ(drawn(), second_circuit);
+    EXPECT_FALSE(marked(first));
+    EXPECT_TRUE(marked(second));
+    press(Qt::Key_Down);
+    EXPECT_EQ(drawn(), second_circuit) << "no line past the last shown";
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(drawn(), "") << "Up from the first lets it go";
+    EXPECT_FALSE(marked(first));
+    EXPECT_FALSE(marked(second));
+
+    QTest::mouseClick(second, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(marked(second)) << "a click marks the row too";
+    click(button(a, "b_analyse"));
+    EXPECT_FALSE(marked(second)) << "a new list chooses nothing";
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_EQ(first->focusPolicy(), Qt::NoFocus);
+}
+
+// While the explanation is open, its facts are drawn and listed in the legend;
+// they follow the tab explained and go when it closes.
+TEST_F(PictureWindowTest, DrawsTheWitnessOfTheExplanationShown) {
+    set_arcs(4, {{1, 2}, {2, 3}, {3, 1}, {3, 4}});
+    f_analyse* a = open_analysis(0);
+    PictureWindow* p = draw_from(a);
+    ASSERT_NE(p, nullptr);
+    activate(a);
+    press(Qt::Key_E, Qt::ControlModifier);
+    QApplication::processEvents();
+    QPointer<ExplanationWindow> e = find_window<ExplanationWindow>();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !legend(p).empty(); }, 60000));
+    const std::vector<std::string> properties{
+        "Non symétrique : 1 → 2 sans 2 → 1", "Non antisymétrique : aucun arc entre 1 et 4",
+        "Non fortement connexe : aucun chemin de 4 à 1", "Composantes fortement connexes : {1, 2, 3}, {4}",
+        "Non complet : aucun arc entre 1 et 4"};
+    EXPECT_EQ(legend(p), properties);
+    ASSERT_FALSE(p->picture().shades.empty());
+    EXPECT_EQ(arcs(p, 0), (Steps{{2, 1}}));
+    EXPECT_TRUE(p->picture().arcs.back().dashed);
+
+    // The levels tab: its steps stand in columns, though no table was made.
+    activate(a);
+    tabs(a)->setCurrentIndex(3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p->picture().layout == LayoutKind::Levels; }, 60000));
+    EXPECT_EQ(legend(p), (std::vector<std::string>{"Sans niveau : 1, 2, 3 et 4", "Circuit qui reste : 1 → 2 → 3 → 1"}));
+
+    e->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(e.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return legend(p).empty(); }, 60000)) << "closed, it marks nothing";
+    EXPECT_EQ(p->picture().layout, LayoutKind::Hierarchical);
+}
+
 TEST_F(PictureWindowTest, DrawsTheBestPathsOnTheLevels) {
     set_arcs(4, {{1, 2}, {1, 3}, {2, 4}, {3, 4}});
     GraphStore& g = nav->store();
@@ -274,12 +360,22 @@ TEST_F(PictureWindowTest, DrawsTheBestPathsOnTheLevels) {
     type(field(a, "Text17"), "1");
     type(field(a, "Text18"), "4");
     click(button(a, "b_maximum"));
-    EXPECT_EQ(legend(p), (std::vector<std::string>{"Chemin 1 : 1  ---> 2  ---> 4", "Chemin 2 : 1  ---> 3  ---> 4"}));
+    EXPECT_EQ(legend(p), (std::vector<std::string>{"Chemin MAX 1 (valeur 4) : 1  ---> 2  ---> 4",
+                                                   "Chemin MAX 2 (valeur 4) : 1  ---> 3  ---> 4"}));
     EXPECT_EQ(arcs(p, 0), (Steps{{1, 2}, {2, 4}}));
     EXPECT_EQ(arcs(p, 1), (Steps{{1, 3}, {3, 4}}));
     EXPECT_EQ(description(p),
               "4 sommets, 4 arcs : 1 vers 2 (valeur 3), 1 vers 3 (valeur 1), 2 vers 4 (valeur 1), 3 vers 4 (valeur 3)."
-              " Chemin 1 : 1 vers 2 vers 4. Chemin 2 : 1 vers 3 vers 4.");
+              " Chemin MAX 1 (valeur 4) : 1 vers 2 vers 4. Chemin MAX 2 (valeur 4) : 1 vers 3 vers 4.");
+    // The smallest paths name their kind; a warning leaves the fields, and the kind, as they were.
+    g.Mat_Val[1][2] = 2;
+    click(button(a, "b_minimum"));
+    EXPECT_EQ(legend(p), (std::vector<std::string>{"Chemin MIN 1 (valeur 3) : 1  ---> 2  ---> 4"}));
+    type(field(a, "Text18"), "x");
+    const std::size_t boxes_shown = boxes.shown.size();
+    click(button(a, "b_maximum"));
+    ASSERT_EQ(boxes.shown.size(), boxes_shown + 1) << "a warning";
+    EXPECT_EQ(legend(p), (std::vector<std::string>{"Chemin MIN 1 (valeur 3) : 1  ---> 2  ---> 4"}));
 
     click(button(a, "b_revenir"));
     EXPECT_EQ(legend(p), std::vector<std::string>{}) << "a closed window shows no answer";
@@ -371,7 +467,7 @@ TEST_F(PictureWindowTest, ShowsWhatThePictureIsPaintedAtOnce) {
         GraphStore g;
     };
     const Graph graphs[] = {{"typical run, a loop and values", small}, {"complete on 40 vertices", complete(40)}};
-    const ShownResults answers{"1--->2--->3--->1", {"3  ---> 4 ", "", ""}};
+    const ShownResults answers{"1--->2--->3--->1", {"3  ---> 4 ", "", ""}, {}, {}};
     for (const Graph& graph : graphs) {
         SCOPED_TRACE(graph.name);
         GraphStore g = graph.g;

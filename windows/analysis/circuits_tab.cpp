@@ -1,10 +1,12 @@
 #include "windows/analysis/circuits_tab.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "analysis/analysis_state.h"
@@ -13,6 +15,12 @@
 #include "windows/toolkit/progress_windows.h"
 
 namespace graphe {
+namespace {
+
+const QColor kRowColour(192, 192, 255);
+const QColor kChosenRowColour(255, 214, 170);  // light, of the circuit's colour on the picture
+
+}  // namespace
 
 CircuitsTab::CircuitsTab(GraphStore& store, AnalysisState& state, ProgressWindows& progress)
     : store_(store), state_(state), progress_(progress) {
@@ -22,13 +30,24 @@ CircuitsTab::CircuitsTab(GraphStore& store, AnalysisState& state, ProgressWindow
     b_analyse = designed<QPushButton>(this, "b_analyse");
     b_autre = designed<QPushButton>(this, "b_autre");
     for (QLabel* row : rows_) {
-        set_background(row, QColor(192, 192, 255));
+        set_background(row, kRowColour);
         keep_text_readable(row);
         row->setEnabled(false);
         row->installEventFilter(this);
     }
     b_autre->hide();
     read_with_question(Label33, designed<QLabel>(this, "Label26"));
+
+    // Window keys, live only while this tab is shown; no designed control
+    // takes Up or Down here (B-CIRCUIT-ROW-KEYS).
+    for (auto [key, step, name] : {std::tuple{Qt::Key_Down, 1, "next_circuit"}, {Qt::Key_Up, -1, "previous_circuit"}}) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step = step] { step_row(step); });
+    }
 
     connect(b_analyse, &QPushButton::clicked, this, &CircuitsTab::b_analyse_Click);
     connect(b_autre, &QPushButton::clicked, this, &CircuitsTab::b_autre_Click);
@@ -81,7 +100,25 @@ QString CircuitsTab::shown_circuit() const {
 }
 
 void CircuitsTab::rows_changed() {
-    selected_ = -1;
+    choose_row(-1);
+    emit shownCircuitChanged();
+}
+
+void CircuitsTab::choose_row(int row) {
+    selected_ = row;
+    for (std::size_t k = 0; k < rows_.size(); ++k)
+        set_background(rows_[k], static_cast<int>(k) == row ? kChosenRowColour : kRowColour);
+}
+
+void CircuitsTab::step_row(int step) {
+    int row = selected_ + step;
+    if (row < -1 || row >= static_cast<int>(rows_.size()) ||
+        (row >= 0 && rows_[static_cast<std::size_t>(row)]->text().isEmpty()))
+        return;  // past the last line shown
+    // The line chosen shows, wherever the mouse is.
+    hovered_ = -1;
+    choose_row(row);
+    emit circuitChosen(row >= 0 ? rows_[static_cast<std::size_t>(row)]->text() : QString());
     emit shownCircuitChanged();
 }
 
@@ -105,7 +142,7 @@ void CircuitsTab::follow_rows(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
             if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return;
             // A second click on the selected row lets it go.
-            selected_ = selected_ == row || line.isEmpty() ? -1 : row;
+            choose_row(selected_ == row || line.isEmpty() ? -1 : row);
             emit circuitChosen(selected_ >= 0 ? line : QString());
             break;
         default:

@@ -16,7 +16,9 @@ struct AnalysisState;
 struct GraphStore;
 
 // "TP 2 ---> N° 1": the circuits, six lines a page. The mouse over a line,
-// or a click on it, shows that circuit on the picture of the graph.
+// or a click on it, shows that circuit on the picture of the graph; Down and
+// Up choose the next or the previous line from the keyboard, and the line
+// chosen is marked (B-CIRCUIT-ROW-KEYS).
 class CircuitsTab : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +66,10 @@ private:
     void rows_changed();
     // Hover and clicks on the rows.
     void follow_rows(QObject* watched, QEvent* event);
+    // Down (+1) or Up (-1): the next or previous line chosen, Up from the
+    // first letting it go.
+    void step_row(int step);
+    void choose_row(int row);
 
     GraphStore& store_;
     AnalysisState& state_;
