@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -401,6 +402,14 @@ private:
     std::ostringstream text_;
     std::ostringstream ignored_;
 };
+
+// The program syncs the graph it keeps after every change: in memory, where
+// the system has a folder there, those syncs wait for no disk.
+QString soak_folder() {
+    const QString memory = QStringLiteral("/dev/shm");
+    const QString base = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable() ? memory : QDir::tempPath();
+    return QDir(base).filePath(QStringLiteral("graphe-soak-XXXXXX"));
+}
 
 class Soak : public ::testing::Test {
 protected:
@@ -989,7 +998,7 @@ protected:
     RandomBoxes boxes;
     RandomProgress progress;
     // The files of the soak, the graph kept between its runs.
-    QTemporaryDir folder;
+    QTemporaryDir folder{soak_folder()};
     QString session_folder = QDir(folder.path()).filePath("session");
     RandomDialogs dialogs{folder.path()};
     std::optional<FileResult> session;
