@@ -6,20 +6,30 @@
 // must be what the core computes for the store then: the answers of the
 // analysis tabs, the successor lists, the cells of both grids.
 //
+// The features beside the windows are driven too: undo and redo, graph files
+// opened and saved through the file-dialog seam (files the program wrote,
+// garbage, a missing one), the unsaved-changes question, the graph kept and
+// taken up, the explanation and the picture.
+//
 //   GRAPHE_SOAK_SEED=n    replays the run of seed n (else a new seed)
 //   GRAPHE_SOAK_EVENTS=n  how many events (else 10,000, scaled by
 //                         GRAPHE_TEST_SCALE)
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -43,6 +53,7 @@
 
 #include "analysis/analysis_state.h"
 #include "analysis/circuits.h"
+#include "analysis/explanations/tab_explanation.h"
 #include "analysis/levels.h"
 #include "analysis/path_test.h"
 #include "analysis/properties.h"
@@ -50,11 +61,14 @@
 #include "entry/adjacency_matrix.h"
 #include "entry/successor_list.h"
 #include "entry/value_editor.h"
+#include "files/graph_file.h"
 #include "model/valeur_texte.h"
 #include "tests/support/test_scale.h"
 #include "tests/support/window_test_support.h"
 #include "windows/Form1.h"
+#include "windows/explanation_window.h"
 #include "windows/picture_window.h"
+#include "windows/toolkit/file_dialogs.h"
 
 namespace graphe::testing {
 namespace {
@@ -65,8 +79,11 @@ using std::chrono::milliseconds;
 // be, so that a replay stays in step even where a window differs.
 struct Draws {
     std::array<std::uint32_t, 6> r;
-    // Yes or No for each Yes/No box of the event, two bits each.
+    // Yes or No for each Yes/No box of the event, and Yes, No or Cancel
+    // for each question on unsaved changes, two bits each.
     std::uint32_t answers;
+    // The paths given to the file dialogs of the event, four bits each.
+    std::uint32_t files;
     bool cancel_search;
 
     std::uint32_t pick(int k, std::size_t n) const { return n == 0 ? 0 : r[k] % static_cast<std::uint32_t>(n); }
@@ -83,17 +100,24 @@ public:
         if (message.buttons == Buttons::YesNo) {
             a = (answers_ & 3u) < 2 ? Answer::Yes : Answer::No;
             answers_ >>= 2;
+        } else if (message.buttons == Buttons::YesNoCancel) {
+            const Answer answers[] = {Answer::Yes, Answer::No, Answer::Cancel, Answer::No};
+            a = answers[answers_ & 3u];
+            answers_ >>= 2;
+            unsaved_yes = unsaved_yes || a == Answer::Yes;
         }
         if (message.buttons == Buttons::YesNo) yes_no.emplace_back(message.prompt, a == Answer::Yes);
         said.push_back("box '" + message.prompt + "' answered " +
                        (a == Answer::Ok    ? "OK"
                         : a == Answer::Yes ? "Yes"
-                                           : "No"));
+                        : a == Answer::No  ? "No"
+                                           : "Cancel"));
         return a;
     }
     void next_event(const Draws& d) {
         answers_ = d.answers;
         yes_no.clear();
+        unsaved_yes = false;
     }
     // Whether the question of this event was answered Yes; nothing when it
     // was not asked.
@@ -104,6 +128,8 @@ public:
     }
 
     long shown = 0;
+    // The question on unsaved changes was answered Yes in this event.
+    bool unsaved_yes = false;
     // The boxes of the event going on.
     std::vector<std::string> said;
 
@@ -143,6 +169,60 @@ private:
     bool cancel_ = false;
 };
 
+// The file dialogs, answered with paths in the soak's folder: files the
+// program saved there (GraphML or DOT by their names), garbage, a missing
+// file, a folder that does not exist, or cancelled. Nothing is saved over
+// the garbage.
+class RandomDialogs final : public FileDialogs {
+public:
+    static constexpr const char* kSaved[] = {"graphe.gv", "graphe.graphml", "exercice.dot", "sans-extension"};
+    static constexpr const char* kOthers[] = {"illisible.gv", "illisible.graphml", "absent.gv", "absent/graphe.gv"};
+    static constexpr const char* kNoFolder[] = {"absent/graphe.gv"};
+
+    explicit RandomDialogs(const QString& folder) : folder_(folder) {}
+    QString open_path(QWidget*) override {
+        const QString p = next("open", kOthers);
+        // What the core reads there now, before the program does.
+        if (!p.isEmpty()) offered = open_graph_file(p);
+        return p;
+    }
+    QString save_path(QWidget*, const QString&) override { return next("save", kNoFolder); }
+    QString picture_path(QWidget*, const QString&) override { return next_cancelled("picture"); }
+    bool choose_printer(QWidget*, QPrinter&) override { return !next_cancelled("printer").isEmpty(); }
+    void next_event(const Draws& d) {
+        files_ = d.files;
+        offered.reset();
+    }
+
+    // The file the event's "Ouvrir un graphe..." gave, read by the core.
+    std::optional<FileResult> offered;
+    std::vector<std::string> said;
+
+private:
+    // A file saved twice as often as each other answer, a cancel for the
+    // rest of 16.
+    template <std::size_t N>
+    QString next(const char* dialog, const char* const (&others)[N]) {
+        const std::uint32_t k = files_ & 15u;
+        files_ >>= 4;
+        QString p;
+        if (k < std::size(kSaved) * 2)
+            p = QDir(folder_).filePath(kSaved[k % std::size(kSaved)]);
+        else if (k < std::size(kSaved) * 2 + N)
+            p = QDir(folder_).filePath(others[k - std::size(kSaved) * 2]);
+        said.push_back(std::string(dialog) + " dialog answered " +
+                       (p.isEmpty() ? std::string("Cancel") : QDir(folder_).relativeFilePath(p).toStdString()));
+        return p;
+    }
+    QString next_cancelled(const char* dialog) {
+        said.push_back(std::string(dialog) + " dialog answered Cancel");
+        return {};
+    }
+
+    QString folder_;
+    std::uint32_t files_ = 0;
+};
+
 const char* const kCountTexts[] = {"", "0", "-3", ".4", ".5", " ", "3a", "1e", "&H", "+4", "9,", "ab", " 5", "07"};
 const char* const kFieldTexts[] = {"",   "0",  "1",  "2",   "3",  "4", "5",  "6",  "7",  "9",  "12", "99",
                                    "-3", ".4", ".6", "1.5", "3a", "x", "&H", "1e", " 2", "+1", "03", "-"};
@@ -158,7 +238,7 @@ std::string count_text(const Draws& d) {
 bool is_program_window(const QWidget* w) {
     return qobject_cast<const Form1*>(w) || qobject_cast<const Form2*>(w) || qobject_cast<const Form4*>(w) ||
            qobject_cast<const f_analyse*>(w) || qobject_cast<const f_matrice*>(w) ||
-           qobject_cast<const PictureWindow*>(w);
+           qobject_cast<const PictureWindow*>(w) || qobject_cast<const ExplanationWindow*>(w);
 }
 
 std::vector<QWidget*> open_windows() {
@@ -229,9 +309,11 @@ struct Key {
 };
 
 // Digits most, then signs and letters, moves, Tab, Enter, Escape, the
-// picture's shortcuts, and the access keys of the window's captions.
+// shortcuts of the picture, the explanation, undo and the files, and the
+// access keys of the window's captions.
 Key pick_key(const Draws& d, QWidget* window) {
-    const int kind = static_cast<int>(d.r[2] % 100);
+    const int kind = static_cast<int>(d.r[2] % 1000) / 10;
+    const int fine = static_cast<int>(d.r[2] % 1000);
     if (kind < 30) {
         const int digit = static_cast<int>(d.r[3] % 10);
         return {static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::NoModifier, std::to_string(digit)};
@@ -247,7 +329,7 @@ Key pick_key(const Draws& d, QWidget* window) {
         const int letter = static_cast<int>(d.r[3] % 26);
         return {static_cast<Qt::Key>(Qt::Key_A + letter), Qt::NoModifier, std::string(1, char('a' + letter))};
     }
-    if (kind < 80) {
+    if (fine < 770) {
         const Qt::Key moves[] = {Qt::Key_Tab,      Qt::Key_Backtab,   Qt::Key_Return, Qt::Key_Enter,
                                  Qt::Key_Escape,   Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,
                                  Qt::Key_Down,     Qt::Key_Home,      Qt::Key_End,    Qt::Key_PageUp,
@@ -257,11 +339,21 @@ Key pick_key(const Draws& d, QWidget* window) {
         const std::uint32_t k = d.pick(3, std::size(moves));
         return {moves[k], Qt::NoModifier, names[k]};
     }
-    if (kind < 83) return {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"};
+    if (fine < 790) return {Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"};
     // The picture of the graph: opened from the entry and analysis windows,
     // copied from its own.
-    if (kind < 86) return {Qt::Key_D, Qt::ControlModifier, "Ctrl+D"};
-    if (kind < 87) return {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"};
+    if (fine < 820) return {Qt::Key_D, Qt::ControlModifier, "Ctrl+D"};
+    if (fine < 830) return {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"};
+    // Undo and redo, the files, the graph kept, the explanation.
+    const Qt::KeyboardModifiers shift_ctrl = Qt::ControlModifier | Qt::ShiftModifier;
+    if (fine < 850) return {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"};
+    if (fine < 858) return {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"};
+    if (fine < 863) return {Qt::Key_Z, shift_ctrl, "Ctrl+Shift+Z"};
+    if (fine < 868) return {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"};
+    if (fine < 872) return {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"};
+    if (fine < 876) return {Qt::Key_S, shift_ctrl, "Ctrl+Shift+S"};
+    if (fine < 880) return {Qt::Key_R, Qt::ControlModifier, "Ctrl+R"};
+    if (fine < 885) return {Qt::Key_E, Qt::ControlModifier, "Ctrl+E"};
     // Alt and a letter: most often one that a button of the window
     // underlines, as often as the button is clicked.
     std::vector<QPushButton*> underlined;
@@ -311,6 +403,14 @@ private:
     std::ostringstream ignored_;
 };
 
+// The program syncs the graph it keeps after every change: in memory, where
+// the system has a folder there, those syncs wait for no disk.
+QString soak_folder() {
+    const QString memory = QStringLiteral("/dev/shm");
+    const QString base = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable() ? memory : QDir::tempPath();
+    return QDir(base).filePath(QStringLiteral("graphe-soak-XXXXXX"));
+}
+
 class Soak : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -323,6 +423,17 @@ protected:
         nav.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         nav = std::make_unique<Navigator>(boxes, progress);
+        nav->use_file_dialogs(dialogs);
+        // The graph kept by the former run, as the core reads it.
+        nav->keep_session_in(session_folder);
+        session.reset();
+        if (QFile kept(nav->session_file()); kept.open(QIODevice::ReadOnly))
+            session = open_graph_text(kept.readAll(), shown_name(nav->session_file()));
+        // Undo and redo fill the editor's grid again.
+        QObject::connect(&nav->history(), &StoreHistory::restored, nav.get(), [this] {
+            ++restores;
+            if (editor) fill_editor_cells();
+        });
         accepted_count = 0;
         left_menu = false;
         controls.clear();
@@ -434,12 +545,17 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         if (!focus || focus->window() != window) focus = window;
         log("key " + key.name + " to " + name_of(focus));
+        // "Reprendre le dernier graphe", of the menu alone.
+        if (key.name == "Ctrl+R" && qobject_cast<Form2*>(window)) reopen_asked = true;
+        if (key.name == "Ctrl+S" || key.name == "Ctrl+Shift+S") save_asked = true;
         QTest::keyClick(focus, key.key, key.modifiers);
     }
 
     // What must hold after every event; empty when it all does.
     std::string unsound() {
         Findings why;
+        expect_open(why);
+        expect_saved(why);
         const GraphStore& g = nav->store();
         const int n = g.Nb_Sommets;
         for (QWidget* w : open_windows())
@@ -474,6 +590,48 @@ protected:
         return why.text();
     }
 
+    // A graph file, or the graph kept, that the core reads was offered: it
+    // was opened unless the question on unsaved changes stopped it, which
+    // leaves undo as it was (an opening empties it, and a store it never
+    // recorded has nothing to undo nor to save). Opened, it replaces the
+    // whole store and starts the run's analysis afresh.
+    void expect_open(Findings& why) {
+        std::optional<FileResult> offered = dialogs.offered;
+        if (reopen_asked) offered = session;
+        if (!offered || !offered->document || nav->history().stack().count() != 0) return;
+        GraphStore opened = before_store;
+        put_in_store(*offered->document, opened);
+        const GraphStore& g = nav->store();
+        if (g.Nb_Sommets != opened.Nb_Sommets || g.Mat_Adj != opened.Mat_Adj || g.Mat_Val != opened.Mat_Val)
+            why.add() << "the graph opened holds " << g.Nb_Sommets << " vertices, " << document_of(g).arcs.size()
+                      << " arcs, where the core reads " << opened.Nb_Sommets << " vertices, "
+                      << offered->document->arcs.size() << " arcs";
+        if (nav->history().modified()) why.add() << "the graph just opened is said to be modified";
+        log("  graph opened: " + std::to_string(opened.Nb_Sommets) + " vertices, " +
+            std::to_string(offered->document->arcs.size()) + " arcs");
+        ++opened_graphs;
+        accepted_count = opened.Nb_Sommets;
+        own_circuits = std::make_unique<CircuitState>();
+        own_circuits_valid = false;
+        own_levels = std::make_unique<LevelState>();
+    }
+
+    // After a save (asked for, or Yes to the question on unsaved changes),
+    // a graph not changed since is what its file holds, as the core reads it.
+    void expect_saved(Findings& why) {
+        if (!save_asked && !boxes.unsaved_yes) return;
+        if (nav->history().modified() || nav->file_path().isEmpty()) return;
+        ++saves_checked;
+        const FileResult read = open_graph_file(nav->file_path());
+        const GraphDocument held = document_of(nav->store());
+        if (!read.document)
+            why.add() << "the graph saved in " << utf8(nav->file_path()) << " is refused: " << read.problem;
+        else if (!(*read.document == held))
+            why.add() << utf8(nav->file_path()) << " holds " << read.document->count << " vertices, "
+                      << read.document->arcs.size() << " arcs, where the graph has " << held.count << " vertices, "
+                      << held.arcs.size() << " arcs";
+    }
+
     // Each window keeps the controls it opened with for as long as it is open.
     void check_controls(Findings& why) {
         std::erase_if(controls, [](const auto& entry) { return !entry.first; });
@@ -504,6 +662,8 @@ protected:
 
     void before_event(QWidget* window) {
         before_store = nav->store();
+        reopen_asked = false;
+        save_asked = false;
         event_window = window;
         clicks.clear();
     }
@@ -693,50 +853,93 @@ protected:
             check(grid->Row(), grid->Col());
     }
 
-    // f_matrice: a cell reads as the value of its arc (a typed text stays as
-    // typed: "03" for 3). Values that Form4 writes while the editor is open
-    // are not shown there until a reset or the next opening.
+    // f_matrice: each cell shows the look the core gave it when the grid was
+    // last filled (the opening, "Remise à &Zero", an undo or a redo), or the
+    // look the core gives the text last committed into it since. Values that
+    // Form4 writes while the editor is open do not show there.
+    void follow_value_editor(f_matrice* w) {
+        editor = w;
+        fill_editor_cells();
+        typed_for = cleared_from = committed = std::nullopt;
+        // The reset emits storeChanged too, before this: that was no commit.
+        QObject::connect(button(w, "b_r_a_z"), &QAbstractButton::clicked, w, [this] {
+            committed = std::nullopt;
+            fill_editor_cells();
+        });
+        // What Text1 holds and the cell it is typed for. A commit empties it
+        // right before it says it changed the store.
+        QObject::connect(field(w, "Text1"), &QLineEdit::textChanged, w, [this](const QString& text) {
+            cleared_from = text.isEmpty() ? typed_for : std::nullopt;
+            typed_for =
+                text.isEmpty() ? std::nullopt : std::optional(TypedValue{utf8(text), nav->value_editor_state()});
+        });
+        QObject::connect(w, &f_matrice::storeChanged, w, [this] {
+            committed = cleared_from;
+            cleared_from = std::nullopt;
+        });
+    }
+
+    void fill_editor_cells() {
+        editor_cells.clear();
+        for (const CellLook& look : value_cells(nav->store())) editor_cells.push_back(look.text);
+        editor_filled = true;
+    }
+
+    // The editor stored a value: the core commits the same text into a copy
+    // of the store.
+    void expect_commit(Findings& why) {
+        if (!committed) return;
+        const TypedValue typed = *committed;
+        committed = std::nullopt;
+        GraphStore copy = nav->store();
+        const ValueClick commit = commit_typed_value(copy, typed.state, typed.text);
+        if (!commit.committed) {
+            why.add() << "f_matrice stored '" << typed.text << "' where the core stores nothing";
+            return;
+        }
+        const auto [i, j] = std::pair{commit.committed->row, commit.committed->col};
+        const std::size_t n = static_cast<std::size_t>(nav->store().Nb_Sommets);
+        const std::size_t at = static_cast<std::size_t>(i - 1) * n + static_cast<std::size_t>(j - 1);
+        if (at < editor_cells.size()) editor_cells[at] = commit.committed->look.text;
+        editor_changed.insert({i, j});
+        if (copy.Mat_Val[i][j] != nav->store().Mat_Val[i][j])
+            why.add() << "'" << typed.text << "' committed into (" << i << ", " << j << ") stored Mat_Val "
+                      << nav->store().Mat_Val[i][j] << " where the core stores " << copy.Mat_Val[i][j];
+    }
+
     void check_value_editor(f_matrice* w, Findings& why) {
         const GraphStore& g = nav->store();
         const MatrixGrid* grid = grid_of(w);
         const int n = grid->Rows() - 1;
-        const bool reset =
-            std::any_of(clicks.begin(), clicks.end(), [](const Click& c) { return c.name == "b_r_a_z"; });
-        const bool whole = w != editor || reset;
-        if (w != editor) {
-            editor = w;
-            QObject::connect(button(w, "b_r_a_z"), &QAbstractButton::clicked, w,
-                             [this] { clicks.push_back(Click{"b_r_a_z"}); });
-        }
-        if (whole) stale_values.clear();
-        const bool by_form4 = qobject_cast<Form4*>(event_window.data()) != nullptr;
-        const auto check = [&](int i, int j) {
-            if (stale_values.count({i, j})) return;
-            const QString text = grid->cell_text(i, j);
-            if (round_half_even(Valeur_Texte(utf8(text))) != g.Mat_Val[i][j])
-                why.add() << "f_matrice shows '" << utf8(text) << "' in cell (" << i << ", " << j << ") for Mat_Val "
-                          << g.Mat_Val[i][j];
-        };
-        if (whole) {
-            const std::vector<CellLook> cells = value_cells(g);
-            for (int i = 1; i <= n; ++i)
-                for (int j = 1; j <= n; ++j)
-                    if (grid->cell_text(i, j) != qs(cells[static_cast<std::size_t>((i - 1) * n + (j - 1))].text))
-                        why.add() << "f_matrice shows '" << utf8(grid->cell_text(i, j)) << "' in cell (" << i << ", "
-                                  << j << ") where the core gives '"
-                                  << cells[static_cast<std::size_t>((i - 1) * n + (j - 1))].text << "'";
+        if (w != editor) follow_value_editor(w);
+        expect_commit(why);
+        if (n != g.Nb_Sommets || editor_cells.size() != static_cast<std::size_t>(n) * static_cast<std::size_t>(n)) {
+            why.add() << "f_matrice has " << n << " rows for " << g.Nb_Sommets << " vertices";
             return;
         }
-        for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= n; ++j)
-                if (g.Mat_Val[i][j] != before_store.Mat_Val[i][j]) {
-                    if (by_form4)
-                        stale_values.insert({i, j});
-                    else
-                        check(i, j);
-                }
-        const ValueEditorState& last = nav->value_editor_state();
-        if (last.Derniere_Ligne >= 1 && last.Derniere_Colonne >= 1) check(last.Derniere_Ligne, last.Derniere_Colonne);
+        const auto check = [&](int i, int j) {
+            const std::string& text = editor_cells[static_cast<std::size_t>((i - 1) * n + (j - 1))];
+            if (grid->cell_text(i, j) != qs(text))
+                why.add() << "f_matrice shows '" << utf8(grid->cell_text(i, j)) << "' in cell (" << i << ", " << j
+                          << ") where the core gives '" << text << "' (Mat_Val " << g.Mat_Val[i][j] << ")";
+        };
+        // Every cell after a filling, then those the event may have changed.
+        if (editor_filled) {
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j) check(i, j);
+        } else {
+            for (int i = 1; i <= n; ++i)
+                for (int j = 1; j <= n; ++j)
+                    if (g.Mat_Val[i][j] != before_store.Mat_Val[i][j]) editor_changed.insert({i, j});
+            const ValueEditorState& last = nav->value_editor_state();
+            if (last.Derniere_Ligne >= 1 && last.Derniere_Colonne >= 1 && last.Derniere_Ligne <= n &&
+                last.Derniere_Colonne <= n)
+                editor_changed.insert({last.Derniere_Ligne, last.Derniere_Colonne});
+            for (const auto& [i, j] : editor_changed)
+                if (i >= 1 && j >= 1 && i <= n && j <= n) check(i, j);
+        }
+        editor_filled = false;
+        editor_changed.clear();
     }
 
     void check_form1(Form1* w, Findings& why) {
@@ -749,6 +952,30 @@ protected:
                       << "' where the core gives '" << v.Label1 << "', '" << v.Label2 << "' and '" << v.Label3 << "'";
     }
 
+    // The picture is drawn again once the event's handler has ended: it
+    // shows the store now, in words first, then the answers drawn.
+    void check_picture(const PictureWindow* w, Findings& why) {
+        const std::string graph = describe_graph(nav->store(), ShownResults{});
+        const std::string& shown = w->picture().description;
+        if (shown.compare(0, graph.size(), graph) != 0)
+            why.add() << "the picture reads '" << shown.substr(0, 120) << "' where the core gives '"
+                      << graph.substr(0, 120) << "'";
+    }
+
+    // On the first tab, the explanation of the properties of the store now,
+    // whatever the other tabs were given.
+    void check_explanation(const ExplanationWindow* w, Findings& why) {
+        if (!analysis || !analysis->isVisible()) return;
+        const auto* tabs = analysis->findChild<QTabWidget*>();
+        if (!tabs || tabs->currentIndex() != 0) return;
+        const std::string text =
+            explain_tab(AnalysisTab::Properties, nav->store(), nav->analysis_state(), TabInputs{}).text();
+        if (utf8(w->text()) != text)
+            why.add() << "the explanation reads '" << utf8(w->text()).substr(0, 120) << "' where the core gives '"
+                      << text.substr(0, 120) << "'";
+        ++answers_checked["explanation"];
+    }
+
     void check_shown(Findings& why) {
         const GraphStore& g = nav->store();
         const bool arcs_changed = std::memcmp(&g.Mat_Adj, &before_store.Mat_Adj, sizeof g.Mat_Adj) != 0;
@@ -757,6 +984,8 @@ protected:
             if (auto* list = qobject_cast<Form1*>(w)) check_form1(list, why);
             if (auto* values = qobject_cast<f_matrice*>(w)) check_value_editor(values, why);
             if (qobject_cast<f_analyse*>(w)) check_analysis(w, why);
+            if (auto* picture = qobject_cast<PictureWindow*>(w)) check_picture(picture, why);
+            if (auto* explanation = qobject_cast<ExplanationWindow*>(w)) check_explanation(explanation, why);
         }
         clicks.clear();
     }
@@ -768,6 +997,16 @@ protected:
 
     RandomBoxes boxes;
     RandomProgress progress;
+    // The files of the soak, the graph kept between its runs.
+    QTemporaryDir folder{soak_folder()};
+    QString session_folder = QDir(folder.path()).filePath("session");
+    RandomDialogs dialogs{folder.path()};
+    std::optional<FileResult> session;
+    bool reopen_asked = false;
+    bool save_asked = false;
+    long opened_graphs = 0;
+    long restores = 0;  // undone or redone
+    long saves_checked = 0;
     std::unique_ptr<Navigator> nav;
     // The count of the run once a menu button took it (0 before), and
     // whether a window other than the menu has opened.
@@ -797,7 +1036,16 @@ protected:
     std::unique_ptr<LevelState> own_levels = std::make_unique<LevelState>();
     QPointer<QWidget> form4;
     QPointer<QWidget> editor;
-    std::set<std::pair<int, int>> stale_values;
+    // What each cell of the editor must show, row by row; whether the grid
+    // was filled and which cells were committed since the last check.
+    std::vector<std::string> editor_cells;
+    bool editor_filled = false;
+    std::set<std::pair<int, int>> editor_changed;
+    struct TypedValue {
+        std::string text;
+        ValueEditorState state;
+    };
+    std::optional<TypedValue> typed_for, cleared_from, committed;
     std::map<std::string, long> answers_checked;  // by button
 };
 
@@ -812,6 +1060,16 @@ long soak_events() {
 }
 
 TEST_F(Soak, RandomEventsKeepTheStoreSoundAndNoBoxOpen) {
+    ASSERT_TRUE(folder.isValid());
+    // Nothing of the user's is read or written.
+    QStandardPaths::setTestModeEnabled(true);
+    // Garbage where a graph file is looked for.
+    static const char kGarbage[] = "\x89PNG\r\n\x1a\n\0\xff{ -> ; <graph";
+    for (const char* name : {"illisible.gv", "illisible.graphml"}) {
+        QFile garbage(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write(kGarbage, sizeof kGarbage - 1);
+    }
     const std::uint64_t seed = soak_seed();
     const long count = soak_events();
     std::mt19937_64 rng(seed);
@@ -819,6 +1077,7 @@ TEST_F(Soak, RandomEventsKeepTheStoreSoundAndNoBoxOpen) {
         Draws d{};
         for (auto& x : d.r) x = static_cast<std::uint32_t>(rng());
         d.answers = static_cast<std::uint32_t>(rng());
+        d.files = static_cast<std::uint32_t>(rng());
         d.cancel_search = rng() % 3 == 0;
         return d;
     };
@@ -841,13 +1100,14 @@ TEST_F(Soak, RandomEventsKeepTheStoreSoundAndNoBoxOpen) {
         const Draws d = draw();
         boxes.next_event(d);
         progress.next_event(d);
+        dialogs.next_event(d);
         if (nav->quit_requested() || open_windows().empty())
             start_run(d);
         else
             send_event(d);
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (auto* said : {&boxes.said, &progress.said}) {
+        for (auto* said : {&boxes.said, &progress.said, &dialogs.said}) {
             for (const std::string& line : *said) log("  " + line);
             said->clear();
         }
@@ -859,7 +1119,8 @@ TEST_F(Soak, RandomEventsKeepTheStoreSoundAndNoBoxOpen) {
         }
     }
     std::cout << "soak: " << runs << " runs, " << boxes.shown << " message boxes, " << progress.followed
-              << " searches followed\n";
+              << " searches followed, " << restores << " changes undone or redone, " << opened_graphs
+              << " graphs opened, " << saves_checked << " saved files read back\n";
     std::cout << "soak: answers checked against the core after";
     for (const auto& [name, times] : answers_checked) std::cout << " " << name << " " << times;
     std::cout << std::endl;
