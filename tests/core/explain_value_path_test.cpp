@@ -195,14 +195,7 @@ TEST(ValuePathExplanation, TellsTheMarksAndTheValueOfEachPath) {
 
 // 16 paths of value 4 from 1 to 11: ten are kept, three shown.
 TEST(ValuePathExplanation, SaysHowManyPathsAreKept) {
-    std::vector<ValuedArc> arcs;
-    for (int a = 2; a <= 5; ++a) {
-        arcs.push_back({1, a, 1});
-        for (int b = 6; b <= 9; ++b) arcs.push_back({a, b, 1});
-    }
-    for (int b = 6; b <= 9; ++b) arcs.push_back({b, 10, 1});
-    arcs.push_back({10, 11, 1});
-    const GraphStore g = valued_graph(11, arcs);
+    const GraphStore g = valued_graph(11, sixteen_tied_paths());
     LevelState levels;
     compute_levels(levels, g);
     const ValuePathExplanation e = explain_value_path(g, levels, "1", "11", kMin);
