@@ -136,7 +136,7 @@ struct Circuits {
                 new_one[0] = static_cast<Int16>(L);
                 r[0] = 0;
                 if (Nb_Res_Temp[m] >= kCircuitCapacity) {
-                    // The capacity mend: compare, never write record 101.
+                    // A full vertex still compares, but never writes a 101st record (B-CAPACITY).
                     bool exists = false;
                     for (int j = 1; j <= Nb_Res_Temp[m] && !exists; ++j) {
                         const PathRecord& a = (*Res_Temp)[m][j];
