@@ -162,8 +162,17 @@ def control(window, what, role, name=None, description=None):
 
 
 def cells(table):
+    """The value of each cell, from its name "i vers j : value" (checked)."""
     t = table.queryTable()
-    return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+    values = []
+    for r in range(t.nRows):
+        row = []
+        for c in range(t.nColumns):
+            name = t.getAccessibleAt(r, c).name
+            arc = f"{r + 1} vers {c + 1} : "
+            row.append(name[len(arc):] if name.startswith(arc) else f"<{name!r} is not named by its arc>")
+        values.append(row)
+    return values
 
 
 def headers(table):

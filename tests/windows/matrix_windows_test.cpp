@@ -89,7 +89,9 @@ TEST_F(MatrixWindowTest, BothGridsAreTablesWithTheirCellsAndHeaders) {
             for (int k = 0; k < 3; ++k) {
                 QAccessibleInterface* cell = table->cellAt(r, k);
                 ASSERT_NE(cell, nullptr) << r << "," << k;
-                EXPECT_EQ(cell->text(QAccessible::Name), c.cells[r][k]) << r << "," << k;
+                EXPECT_EQ(cell->text(QAccessible::Name),
+                          QString("%1 vers %2 : %3").arg(r + 1).arg(k + 1).arg(c.cells[r][k]))
+                    << r << "," << k;
                 QAccessibleTableCellInterface* place = cell->tableCellInterface();
                 EXPECT_EQ(header_names(place->rowHeaderCells()), QStringList{QString::number(r + 1)});
                 EXPECT_EQ(header_names(place->columnHeaderCells()), QStringList{QString::number(k + 1)});

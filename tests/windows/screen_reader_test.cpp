@@ -104,17 +104,16 @@ TEST_F(ScreenReaderTest, CellsAreReadWithTheirArcAndTablesWithTheirMeaning) {
     Form4* matrix = open_form4(3);
     MatrixGrid* adjacency = grid_of(matrix);
     EXPECT_EQ(accessible(adjacency, QAccessible::Description), "Lignes : origine de l'arc. Colonnes : sa fin.");
-    EXPECT_EQ(cell_read(adjacency, 2, 3, QAccessible::Description), "2 vers 3 : 1");
-    EXPECT_EQ(cell_read(adjacency, 3, 2, QAccessible::Description), "3 vers 2 : 0");
-    // The value itself stays the cell's name.
-    EXPECT_EQ(cell_read(adjacency, 2, 3, QAccessible::Name), "1");
+    EXPECT_EQ(cell_read(adjacency, 2, 3, QAccessible::Name), "2 vers 3 : 1");
+    EXPECT_EQ(cell_read(adjacency, 3, 2, QAccessible::Name), "3 vers 2 : 0");
+    EXPECT_TRUE(cell_read(adjacency, 2, 3, QAccessible::Description).isEmpty());
     click(button(matrix, "b_revenir"));
 
     nav->store().Mat_Val[1][3] = 7;
     MatrixGrid* values = grid_of(open_editor(3));
     EXPECT_EQ(accessible(values, QAccessible::Description), "Lignes : origine de l'arc. Colonnes : sa fin.");
-    EXPECT_EQ(cell_read(values, 1, 3, QAccessible::Description), "1 vers 3 : 7");
-    EXPECT_EQ(cell_read(values, 3, 1, QAccessible::Description), "3 vers 1 : 0");
+    EXPECT_EQ(cell_read(values, 1, 3, QAccessible::Name), "1 vers 3 : 7");
+    EXPECT_EQ(cell_read(values, 3, 1, QAccessible::Name), "3 vers 1 : 0");
 }
 
 TEST_F(ScreenReaderTest, AToggledArcIsSaidAtOnce) {
@@ -127,7 +126,7 @@ TEST_F(ScreenReaderTest, AToggledArcIsSaidAtOnce) {
     press(Qt::Key_Space);
     click_cell(grid, 2, 2);  // the diagonal: nothing changes, nothing said
     EXPECT_EQ(heard.said, (std::vector<QString>{"1 vers 2 : 1", "1 vers 2 : 0"}));
-    EXPECT_EQ(cell_read(grid, 1, 2, QAccessible::Description), "1 vers 2 : 0");
+    EXPECT_EQ(cell_read(grid, 1, 2, QAccessible::Name), "1 vers 2 : 0");
 }
 
 TEST_F(ScreenReaderTest, TheValueBoxIsNamedByItsArcAndAStoredValueSaid) {

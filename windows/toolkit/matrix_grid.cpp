@@ -92,7 +92,9 @@ QVariant CellTable::data(const QModelIndex& index, int role) const {
             return marked(i, j) ? marked_colour_ : plain_colour_;
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
-        case Qt::AccessibleDescriptionRole:
+        // The cell's name says its arc, so that a screen reader reading a
+        // row says which arcs, not bare values; no description repeats it.
+        case Qt::AccessibleTextRole:
             return arc_words(i, j, text(i, j));
         default:
             return {};
