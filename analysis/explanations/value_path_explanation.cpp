@@ -43,6 +43,22 @@ void add_mark_table(ExplanationText& t, const ValuePathExplanation& e, const Gra
     }
 }
 
+void add_result(ExplanationText& t, const ValuePathExplanation& e, const GraphStore& g) {
+    t.add("Résultat");
+    for (std::size_t p = 0; p < e.paths.size(); ++p) {
+        std::string s = walk_text(e.paths[p]) + " : valeur ";
+        const std::vector<Arc> arcs = walk_arcs(e.paths[p]);
+        for (std::size_t k = 0; k < arcs.size(); ++k)
+            s += (k ? " + " : "") + integer_text(g.Mat_Val[arcs[k].from][arcs[k].to]);
+        if (arcs.size() != 1) s += (arcs.empty() ? "" : " = ") + integer_text(e.values[p]);
+        t.add(s + (arcs.empty() ? " (le premier et le second sommet sont le même)." : "."));
+    }
+    if (e.kept > kShownPaths)
+        // A vertex keeps ten paths at most (B-PATH-LIMITS): ten may stand for more.
+        t.add("Le sommet " + integer_text(e.second) + " garde " + integer_text(e.kept) + " chemins de même valeur" +
+              (e.kept >= kMaxPaths ? " (il n'en garde pas plus)" : "") + " ; les trois premiers sont affichés.");
+}
+
 void add_no_path_text(ExplanationText& t, const ValuePathExplanation& e) {
     switch (e.reason) {
         case NoPathReason::None:
@@ -176,19 +192,7 @@ ValuePathExplanation explain_value_path(const GraphStore& g, const LevelState& l
           "intervalle, sont écartés.");
     if (fresh) add_mark_table(t, e, g, mark);
 
-    t.add("Résultat");
-    for (std::size_t p = 0; p < e.paths.size(); ++p) {
-        std::string s = walk_text(e.paths[p]) + " : valeur ";
-        const std::vector<Arc> arcs = walk_arcs(e.paths[p]);
-        for (std::size_t k = 0; k < arcs.size(); ++k)
-            s += (k ? " + " : "") + integer_text(g.Mat_Val[arcs[k].from][arcs[k].to]);
-        if (arcs.size() != 1) s += (arcs.empty() ? "" : " = ") + integer_text(e.values[p]);
-        t.add(s + (arcs.empty() ? " (le premier et le second sommet sont le même)." : "."));
-    }
-    if (e.kept > kShownPaths)
-        // A vertex keeps ten paths at most (B-PATH-LIMITS): ten may stand for more.
-        t.add("Le sommet " + integer_text(e.second) + " garde " + integer_text(e.kept) + " chemins de même valeur" +
-              (e.kept >= kMaxPaths ? " (il n'en garde pas plus)" : "") + " ; les trois premiers sont affichés.");
+    add_result(t, e, g);
     add_no_path_text(t, e);
     return e;
 }
