@@ -20,6 +20,37 @@ std::string line_of(const QXmlStreamReader& xml) { return "ligne " + std::to_str
 
 bool is_value_key_domain(QStringView domain) { return domain.isEmpty() || domain == u"edge" || domain == u"all"; }
 
+void read_key(QXmlStreamReader& xml, const QXmlStreamAttributes& attributes, QHash<QString, Key>& keys) {
+    const QString id = attributes.value("id").toString();
+    Key key{attributes.value("attr.name").toString(), std::nullopt};
+    const bool for_edges = is_value_key_domain(attributes.value("for"));
+    // The key's default, if it has one, is its only child that counts.
+    while (xml.readNextStartElement()) {
+        if (xml.name() == u"default")
+            key.fallback = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toStdString();
+        else
+            xml.skipCurrentElement();
+    }
+    if (for_edges) keys.insert(id, key);
+}
+
+// An edge with its ends, its way and the keys' defaults; its data follow.
+ReadArc started_arc(const QXmlStreamReader& xml, const QXmlStreamAttributes& attributes,
+                    const QHash<QString, Key>& keys, bool directed_default) {
+    ReadArc read;
+    read.tail = attributes.value("source").toString().toStdString();
+    read.head = attributes.value("target").toString().toStdString();
+    const bool directed =
+        attributes.hasAttribute("directed") ? attributes.value("directed") != u"false" : directed_default;
+    read.both_ways = !directed;
+    read.where = line_of(xml) + ", l'arc " + read.tail + (directed ? " -> " : " -- ") + read.head;
+    for (auto k = keys.cbegin(); k != keys.cend(); ++k) {
+        if (k->name == u"weight" && k->fallback) read.weight = k->fallback;
+        if (k->name == u"label" && k->fallback) read.label = k->fallback;
+    }
+    return read;
+}
+
 }  // namespace
 
 FileResult read_graphml(std::string_view text, std::string_view file_name) {
@@ -65,17 +96,7 @@ FileResult read_graphml(std::string_view text, std::string_view file_name) {
         const QStringView name = xml.name();
         const QXmlStreamAttributes attributes = xml.attributes();
         if (name == u"key") {
-            const QString id = attributes.value("id").toString();
-            Key key{attributes.value("attr.name").toString(), std::nullopt};
-            const bool for_edges = is_value_key_domain(attributes.value("for"));
-            // The key's default, if it has one, is its only child that counts.
-            while (xml.readNextStartElement()) {
-                if (xml.name() == u"default")
-                    key.fallback = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toStdString();
-                else
-                    xml.skipCurrentElement();
-            }
-            if (for_edges) keys.insert(id, key);
+            read_key(xml, attributes, keys);
         } else if (name == u"graph") {
             if (graph_done) {
                 xml.skipCurrentElement();
@@ -97,22 +118,9 @@ FileResult read_graphml(std::string_view text, std::string_view file_name) {
                 problem = line_of(xml) + " : un arc n'a pas de source ou de cible";
                 break;
             }
-            ReadArc read;
-            const QString source = attributes.value("source").toString();
-            const QString target = attributes.value("target").toString();
-            add_vertex(source);
-            add_vertex(target);
-            read.tail = source.toStdString();
-            read.head = target.toStdString();
-            const bool directed =
-                attributes.hasAttribute("directed") ? attributes.value("directed") != u"false" : directed_default;
-            read.both_ways = !directed;
-            read.where = line_of(xml) + ", l'arc " + read.tail + (directed ? " -> " : " -- ") + read.head;
-            for (auto k = keys.cbegin(); k != keys.cend(); ++k) {
-                if (k->name == u"weight" && k->fallback) read.weight = k->fallback;
-                if (k->name == u"label" && k->fallback) read.label = k->fallback;
-            }
-            arc = std::move(read);
+            add_vertex(attributes.value("source").toString());
+            add_vertex(attributes.value("target").toString());
+            arc = started_arc(xml, attributes, keys, directed_default);
         } else if (name == u"data" && arc) {
             const auto key = keys.constFind(attributes.value("key").toString());
             const std::string value = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toStdString();

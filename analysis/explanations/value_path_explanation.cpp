@@ -6,6 +6,92 @@
 
 namespace graphe {
 
+namespace {
+
+// Why no path is shown, when none is.
+NoPathReason no_path_reason(const LevelState& levels, bool fresh, const ValuePathExplanation& e) {
+    if (!levels.arcs.taken) return NoPathReason::NoLevelTable;
+    if (!fresh) return NoPathReason::StaleLevelTable;
+    if (e.end_level < e.start_level) return NoPathReason::EndBeforeStart;
+    if (e.end_level == e.start_level) return NoPathReason::SameLevel;
+    return NoPathReason::NotReached;
+}
+
+void add_mark_table(ExplanationText& t, const ValuePathExplanation& e, const GraphStore& g,
+                    const std::vector<int>& mark) {
+    t.add("Le tableau des marques");
+    for (const LabelRow& r : e.rows) {
+        std::string p = "Niveau " + integer_text(r.level) + ", sommet " + integer_text(r.vertex) + " : ";
+        if (r.start) {
+            p += "départ, marque 0.";
+        } else if (r.excluded) {
+            p += "écarté, car il est au niveau " +
+                 std::string(r.level == e.start_level ? "du premier sommet." : "du second sommet.");
+        } else if (!r.reached) {
+            p += "aucun arc de valeur positive n'y arrive depuis un sommet marqué ; pas de chemin.";
+        } else {
+            p += "marque " + integer_text(r.mark) + ", par ";
+            for (std::size_t k = 0; k < r.predecessors.size(); ++k) {
+                const int u = r.predecessors[k];
+                if (k) p += k + 1 == r.predecessors.size() ? " et " : ", ";
+                p +=
+                    integer_text(u) + " (" + integer_text(mark[u]) + " + " + integer_text(g.Mat_Val[u][r.vertex]) + ")";
+            }
+            p += ".";
+        }
+        t.add(p);
+    }
+}
+
+void add_result(ExplanationText& t, const ValuePathExplanation& e, const GraphStore& g) {
+    t.add("Résultat");
+    for (std::size_t p = 0; p < e.paths.size(); ++p) {
+        std::string s = walk_text(e.paths[p]) + " : valeur ";
+        const std::vector<Arc> arcs = walk_arcs(e.paths[p]);
+        for (std::size_t k = 0; k < arcs.size(); ++k)
+            s += (k ? " + " : "") + integer_text(g.Mat_Val[arcs[k].from][arcs[k].to]);
+        if (arcs.size() != 1) s += (arcs.empty() ? "" : " = ") + integer_text(e.values[p]);
+        t.add(s + (arcs.empty() ? " (le premier et le second sommet sont le même)." : "."));
+    }
+    if (e.kept > kShownPaths)
+        // A vertex keeps ten paths at most (B-PATH-LIMITS): ten may stand for more.
+        t.add("Le sommet " + integer_text(e.second) + " garde " + integer_text(e.kept) + " chemins de même valeur" +
+              (e.kept >= kMaxPaths ? " (il n'en garde pas plus)" : "") + " ; les trois premiers sont affichés.");
+}
+
+void add_no_path_text(ExplanationText& t, const ValuePathExplanation& e) {
+    switch (e.reason) {
+        case NoPathReason::None:
+        case NoPathReason::Refused:
+            break;
+        case NoPathReason::NoLevelTable:
+            t.add(
+                "Aucun chemin : les niveaux n'ont pas été calculés. La méthode en a besoin : « Afficher les niveaux » "
+                "sur l'onglet des niveaux.");
+            break;
+        case NoPathReason::StaleLevelTable:
+            t.add(
+                "Aucun chemin : les niveaux ont été calculés pour d'autres arcs que ceux du graphe actuel. « Afficher "
+                "les niveaux » les calcule à nouveau.");
+            break;
+        case NoPathReason::EndBeforeStart:
+            t.add("Aucun chemin : le sommet " + integer_text(e.second) + " (niveau " + integer_text(e.end_level) +
+                  ") est à un niveau plus bas que le sommet " + integer_text(e.first) + " (niveau " +
+                  integer_text(e.start_level) + ") ; la méthode ne parcourt les niveaux que vers le haut.");
+            break;
+        case NoPathReason::SameLevel:
+            t.add("Aucun chemin : les sommets " + integer_text(e.first) + " et " + integer_text(e.second) +
+                  " sont au même niveau (" + integer_text(e.start_level) + ").");
+            break;
+        case NoPathReason::NotReached:
+            t.add("Aucun chemin : aucune suite d'arcs de valeur positive ne mène de " + integer_text(e.first) + " à " +
+                  integer_text(e.second) + " par les niveaux qui les séparent.");
+            break;
+    }
+}
+
+}  // namespace
+
 ValuePathExplanation explain_value_path(const GraphStore& g, const LevelState& levels, std::string_view first,
                                         std::string_view second, PathGoal goal) {
     const int n = g.Nb_Sommets;
@@ -95,16 +181,7 @@ ValuePathExplanation explain_value_path(const GraphStore& g, const LevelState& l
         e.values.push_back(sum);
     }
     if (e.paths.empty()) {
-        if (!levels.arcs.taken)
-            e.reason = NoPathReason::NoLevelTable;
-        else if (!fresh)
-            e.reason = NoPathReason::StaleLevelTable;
-        else if (e.end_level < e.start_level)
-            e.reason = NoPathReason::EndBeforeStart;
-        else if (e.end_level == e.start_level)
-            e.reason = NoPathReason::SameLevel;
-        else
-            e.reason = NoPathReason::NotReached;
+        e.reason = no_path_reason(levels, fresh, e);
     }
 
     t.add("La méthode des marques parcourt les niveaux, de celui du sommet " + integer_text(e.first) +
@@ -113,72 +190,10 @@ ValuePathExplanation explain_value_path(const GraphStore& g, const LevelState& l
           " : celle d'un prédécesseur déjà marqué plus la valeur de l'arc qui en vient. Seuls comptent les arcs de "
           "valeur positive ; les autres sommets du niveau du premier et du second sommet, et les niveaux hors de cet "
           "intervalle, sont écartés.");
-    if (fresh) {
-        t.add("Le tableau des marques");
-        for (const LabelRow& r : e.rows) {
-            std::string p = "Niveau " + integer_text(r.level) + ", sommet " + integer_text(r.vertex) + " : ";
-            if (r.start) {
-                p += "départ, marque 0.";
-            } else if (r.excluded) {
-                p += "écarté, car il est au niveau " +
-                     std::string(r.level == e.start_level ? "du premier sommet." : "du second sommet.");
-            } else if (!r.reached) {
-                p += "aucun arc de valeur positive n'y arrive depuis un sommet marqué ; pas de chemin.";
-            } else {
-                p += "marque " + integer_text(r.mark) + ", par ";
-                for (std::size_t k = 0; k < r.predecessors.size(); ++k) {
-                    const int u = r.predecessors[k];
-                    if (k) p += k + 1 == r.predecessors.size() ? " et " : ", ";
-                    p += integer_text(u) + " (" + integer_text(mark[u]) + " + " + integer_text(g.Mat_Val[u][r.vertex]) +
-                         ")";
-                }
-                p += ".";
-            }
-            t.add(p);
-        }
-    }
+    if (fresh) add_mark_table(t, e, g, mark);
 
-    t.add("Résultat");
-    for (std::size_t p = 0; p < e.paths.size(); ++p) {
-        std::string s = walk_text(e.paths[p]) + " : valeur ";
-        const std::vector<Arc> arcs = walk_arcs(e.paths[p]);
-        for (std::size_t k = 0; k < arcs.size(); ++k)
-            s += (k ? " + " : "") + integer_text(g.Mat_Val[arcs[k].from][arcs[k].to]);
-        if (arcs.size() != 1) s += (arcs.empty() ? "" : " = ") + integer_text(e.values[p]);
-        t.add(s + (arcs.empty() ? " (le premier et le second sommet sont le même)." : "."));
-    }
-    if (e.kept > kShownPaths)
-        // A vertex keeps ten paths at most (B-PATH-LIMITS): ten may stand for more.
-        t.add("Le sommet " + integer_text(e.second) + " garde " + integer_text(e.kept) + " chemins de même valeur" +
-              (e.kept >= kMaxPaths ? " (il n'en garde pas plus)" : "") + " ; les trois premiers sont affichés.");
-    switch (e.reason) {
-        case NoPathReason::None:
-        case NoPathReason::Refused:
-            break;
-        case NoPathReason::NoLevelTable:
-            t.add(
-                "Aucun chemin : les niveaux n'ont pas été calculés. La méthode en a besoin : « Afficher les niveaux » "
-                "sur l'onglet des niveaux.");
-            break;
-        case NoPathReason::StaleLevelTable:
-            t.add(
-                "Aucun chemin : les niveaux ont été calculés pour d'autres arcs que ceux du graphe actuel. « Afficher "
-                "les niveaux » les calcule à nouveau.");
-            break;
-        case NoPathReason::EndBeforeStart:
-            t.add("Aucun chemin : le sommet " + integer_text(e.second) + " (niveau " + integer_text(e.end_level) +
-                  ") est à un niveau plus bas que le sommet " + integer_text(e.first) + " (niveau " +
-                  integer_text(e.start_level) + ") ; la méthode ne parcourt les niveaux que vers le haut.");
-            break;
-        case NoPathReason::SameLevel:
-            t.add("Aucun chemin : les sommets " + integer_text(e.first) + " et " + integer_text(e.second) +
-                  " sont au même niveau (" + integer_text(e.start_level) + ").");
-            break;
-        case NoPathReason::NotReached:
-            t.add("Aucun chemin : aucune suite d'arcs de valeur positive ne mène de " + integer_text(e.first) + " à " +
-                  integer_text(e.second) + " par les niveaux qui les séparent.");
-            break;
-    }
+    add_result(t, e, g);
+    add_no_path_text(t, e);
     return e;
 }
 
