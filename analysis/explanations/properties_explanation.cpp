@@ -36,12 +36,9 @@ std::string component_text(const std::vector<int>& c) {
     return s + "}";
 }
 
-}  // namespace
-
-PropertiesExplanation explain_properties(const GraphStore& g) {
+// The first witness of each answer, in the scan order of the answers.
+void find_witnesses(const GraphStore& g, PropertiesExplanation& e) {
     const int n = g.Nb_Sommets;
-    PropertiesExplanation e;
-
     for (int i = 1; i <= n && !e.arc_without_reverse; ++i)
         for (int j = 1; j <= n; ++j)
             if (g.Mat_Adj[i][j] == 1 && g.Mat_Adj[j][i] != 1) {
@@ -88,7 +85,9 @@ PropertiesExplanation explain_properties(const GraphStore& g) {
                 break;
             }
     e.complete = !e.pair_without_arc;
+}
 
+void write_text(PropertiesExplanation& e, int n) {
     ExplanationText& t = e.text;
     t.add("Propriétés du graphe");
 
@@ -146,6 +145,14 @@ PropertiesExplanation explain_properties(const GraphStore& g) {
     } else {
         t.add("Deux sommets distincts sont toujours reliés par au moins un arc, dans un sens ou dans l'autre.");
     }
+}
+
+}  // namespace
+
+PropertiesExplanation explain_properties(const GraphStore& g) {
+    PropertiesExplanation e;
+    find_witnesses(g, e);
+    write_text(e, g.Nb_Sommets);
     return e;
 }
 
