@@ -99,24 +99,9 @@ std::string reason_text(const GraphStore& g, const PathTestExplanation& e, int k
     return {};
 }
 
-}  // namespace
-
-PathTestExplanation explain_path_test(const GraphStore& g, const PathBoxes& boxes) {
+// Hamiltonian: every vertex once, by arcs: the first reason it is not.
+void judge_hamiltonian(const GraphStore& g, const Walk& w, PathVerdict& ham) {
     const int n = g.Nb_Sommets;
-    PathTestExplanation e;
-    e.vertex_count = n;
-    // Read as "&Tester" reads them: up to the first box that gives 0.
-    for (const std::string& box : boxes) {
-        const long long v = round_half_even(Valeur_Texte(box));
-        if (v == 0) break;
-        e.path.push_back(v);
-    }
-    const Walk w{g, e.path};
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            if (g.Mat_Adj[i][j] == 1) ++e.arc_count;
-
-    PathVerdict& ham = e.verdicts[0];
     if (w.size() != n) {
         ham.reason = PathFailure::Length;
     } else if (!w.first_step_not_an_arc(ham)) {
@@ -136,28 +121,17 @@ PathTestExplanation explain_path_test(const GraphStore& g, const PathBoxes& boxe
                     break;
                 }
     }
+}
 
-    PathVerdict& pre_ham = e.verdicts[1];
-    if (w.size() < n) {
-        pre_ham.reason = PathFailure::Length;
-    } else if (!w.first_step_not_an_arc(pre_ham)) {
-        for (int v = 1; v <= n; ++v)
-            if (!w.meets(v)) pre_ham.vertices.push_back(v);
-        if (!pre_ham.vertices.empty()) pre_ham.reason = PathFailure::NotVisited;
-    }
-
-    std::vector<Arc> unused;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            if (g.Mat_Adj[i][j] == 1 && !w.takes(i, j)) unused.push_back({i, j});
-
-    PathVerdict& euler = e.verdicts[2];
+// Eulerian: every arc once: the first reason it is not.
+void judge_eulerian(const GraphStore& g, const Walk& w, int arc_count, const std::vector<Arc>& unused,
+                    PathVerdict& euler) {
     if (!unused.empty()) {
         euler.reason = PathFailure::ArcsNotUsed;
         euler.arcs = unused;
     } else if (w.size() == 0) {
         euler.reason = PathFailure::EmptyPath;
-    } else if (e.arc_count != w.size() - 1) {
+    } else if (arc_count != w.size() - 1) {
         // Every arc is taken, by steps of its own, so there are more steps
         // than arcs: the first step that is no arc or takes an arc again.
         for (int k = 1; k < w.size() && euler.reason == PathFailure::None; ++k) {
@@ -179,18 +153,10 @@ PathTestExplanation explain_path_test(const GraphStore& g, const PathBoxes& boxe
                 }
         }
     }
+}
 
-    // Pre-Eulerian asks for a path of the graph too (B-PRE-EULERIAN-WALK).
-    PathVerdict& pre_euler = e.verdicts[3];
-    if (!unused.empty()) {
-        pre_euler.reason = PathFailure::ArcsNotUsed;
-        pre_euler.arcs = unused;
-    } else {
-        w.first_step_not_an_arc(pre_euler);
-    }
-
-    for (PathVerdict& v : e.verdicts) v.holds = v.reason == PathFailure::None;
-
+void write_text(const GraphStore& g, const Walk& w, PathTestExplanation& e) {
+    const int n = g.Nb_Sommets;
     static const char* const titles[] = {"Hamiltonien", "Pré-hamiltonien", "Eulérien", "Pré-eulérien"};
     ExplanationText& t = e.text;
     t.add("Test du chemin");
@@ -208,6 +174,55 @@ PathTestExplanation explain_path_test(const GraphStore& g, const PathBoxes& boxe
         t.add(std::string(titles[kind]) + " : " + answer_text(v.holds));
         t.add(reason_text(g, e, kind, v));
     }
+}
+
+}  // namespace
+
+PathTestExplanation explain_path_test(const GraphStore& g, const PathBoxes& boxes) {
+    const int n = g.Nb_Sommets;
+    PathTestExplanation e;
+    e.vertex_count = n;
+    // Read as "&Tester" reads them: up to the first box that gives 0.
+    for (const std::string& box : boxes) {
+        const long long v = round_half_even(Valeur_Texte(box));
+        if (v == 0) break;
+        e.path.push_back(v);
+    }
+    const Walk w{g, e.path};
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (g.Mat_Adj[i][j] == 1) ++e.arc_count;
+
+    judge_hamiltonian(g, w, e.verdicts[0]);
+
+    PathVerdict& pre_ham = e.verdicts[1];
+    if (w.size() < n) {
+        pre_ham.reason = PathFailure::Length;
+    } else if (!w.first_step_not_an_arc(pre_ham)) {
+        for (int v = 1; v <= n; ++v)
+            if (!w.meets(v)) pre_ham.vertices.push_back(v);
+        if (!pre_ham.vertices.empty()) pre_ham.reason = PathFailure::NotVisited;
+    }
+
+    std::vector<Arc> unused;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            if (g.Mat_Adj[i][j] == 1 && !w.takes(i, j)) unused.push_back({i, j});
+
+    judge_eulerian(g, w, e.arc_count, unused, e.verdicts[2]);
+
+    // Pre-Eulerian asks for a path of the graph too (B-PRE-EULERIAN-WALK).
+    PathVerdict& pre_euler = e.verdicts[3];
+    if (!unused.empty()) {
+        pre_euler.reason = PathFailure::ArcsNotUsed;
+        pre_euler.arcs = unused;
+    } else {
+        w.first_step_not_an_arc(pre_euler);
+    }
+
+    for (PathVerdict& v : e.verdicts) v.holds = v.reason == PathFailure::None;
+
+    write_text(g, w, e);
     return e;
 }
 
