@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <memory>
 #include <random>
@@ -482,17 +483,17 @@ TEST(Circuits, ACancelledSearchStopsAndLeavesTheStateAsItWas) {
     SearchControl control;
     CircuitOutcome out;
     bool finished = true;
-    std::atomic<bool> ended{false};
+    std::promise<void> end;
+    std::future<void> ended = end.get_future();
     std::thread worker([&] {
         finished = find_circuits(*st.spare, hard, out, &control);
-        ended = true;
+        end.set_value();
     });
     while (control.calls.load() < 1000000) std::this_thread::yield();
     control.cancel = true;
     // A guard against a search that never stops, not a time limit: how soon
     // a cancel takes effect is measured by the cancel benchmark.
-    for (int k = 0; k < 6000 && !ended; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (!ended) {
+    if (ended.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
         std::fprintf(stderr, "the cancelled search still runs after 60 s\n");
         std::abort();
     }
