@@ -125,28 +125,31 @@ private:
     std::vector<std::pair<std::string, bool>> yes_no;
 };
 
-// Every search is followed, as if it lasted: cancelled at once or left to
-// run, and cancelled all the same when it outlasts its patience, so that no
-// event hangs on a dense graph. (A search that ends before it is followed
-// runs to its end whatever the draw: the one way a replay can part from its
-// run.)
+// Every search is followed, as if it lasted: cancelled at once, or left to
+// run when the graph's search is short by its count of calls (never by the
+// clock), so that no event hangs on a dense graph. (A search that ends
+// before it is followed runs to its end whatever the draw: the one way a
+// replay can part from its run.)
 class RandomProgress final : public ProgressWindows {
 public:
     milliseconds delay() const override { return milliseconds(0); }
     void follow(QWidget*, LongTask& task) override {
         ++followed;
-        if (cancel_) task.cancel();
-        const bool patience_out = !cancel_ && !task.wait_for(milliseconds(300));
-        if (patience_out) task.cancel();
-        cancelled = cancelled || cancel_ || patience_out;
-        while (!task.wait_for(milliseconds(1000))) {}
-        said.push_back(cancel_ ? "search cancelled" : patience_out ? "search cancelled after 300 ms" : "search ran");
+        const bool too_long = !cancel_ && search_is_short && !search_is_short();
+        if (cancel_ || too_long) task.cancel();
+        cancelled = cancelled || cancel_ || too_long;
+        // A hang guard, not a measure: a short search or a cancel ends soon.
+        for (int k = 0; k < 60 && !task.wait_for(milliseconds(1000)); ++k) {}
+        if (!task.wait_for(milliseconds(0))) ADD_FAILURE() << "a search still runs after 60 s";
+        said.push_back(cancel_ ? "search cancelled" : too_long ? "search cancelled, too long" : "search ran");
     }
     void next_event(const Draws& d) {
         cancel_ = d.cancel_search;
         cancelled = false;
     }
 
+    // Whether the store's circuit search is short enough to be left to run.
+    std::function<bool()> search_is_short;
     long followed = 0;
     // A search of this event was cancelled: it changed nothing.
     bool cancelled = false;

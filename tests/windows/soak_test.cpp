@@ -79,6 +79,7 @@ void Soak::start_run(const Draws& d) {
     nav.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     nav = std::make_unique<Navigator>(boxes, progress);
+    progress.search_is_short = [this] { return search_is_short(nav->store()); };
     nav->use_file_dialogs(dialogs);
     // The graph kept by the former run, as the core reads it.
     nav->keep_session_in(session_folder);
