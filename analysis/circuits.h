@@ -41,6 +41,9 @@ struct CircuitOutcome {
     // A new circuit met a vertex holding its 100 records and was not stored.
     bool incomplete = false;
     std::uint64_t calls = 0;  // Sortir_Chemin calls made: a branch left out makes none
+    // Calls, successors tried and the pruning's own work, in steps of a few
+    // nanoseconds each: what the search's time grows with.
+    std::uint64_t steps = 0;
 };
 
 // The analysis window's circuit state. Its record tables are allocated once,

@@ -17,8 +17,6 @@ Search::Search(CircuitTables& t, const GraphStore& g, SearchControl* control, Ci
             }
     }
     prune_ = unpruned_searches.load() == 0;
-    // Branches walked in an earlier analysis were walked on other arcs.
-    for (WalkedBranches& w : t_.scratch.walked) w.count = w.next = 0;
     on_circuit_ = on_circuits(all_);
     settled_ = all_.without(on_circuit_);
     finished_ = on_circuit_.empty();
@@ -55,6 +53,9 @@ bool Search::Sortir_Chemin(const int s) {
     }
     s_ = s;
     closers_ = predecessors_[s];
+    closer_predecessors_ = VertexSet();
+    for (VertexSet c = closers_; !c.empty();) closer_predecessors_ |= predecessors_[c.take_first()];
+    dead_[1] = VertexSet();
     start_cycles_known_ = false;
     unmeetable_ = meetable_ = VertexSet();
     quiet_ = settled_;
@@ -68,9 +69,6 @@ bool Search::Sortir_Chemin(const int s) {
     // branches may still store, for the other successors at that depth.
     std::array<VertexSet, kTableSize> may_live;
     std::array<bool, kTableSize> may_live_known;
-    // What the branch at each depth can walk: the vertices off the path
-    // that do not close and that its end reaches through them.
-    std::array<VertexSet, kTableSize> branch_reach;
     may_live_known[1] = false;
     int L = 1;
     position[s] = 1;
@@ -82,7 +80,6 @@ bool Search::Sortir_Chemin(const int s) {
         const int f = P[L];
         if (next_successor[L] == t_.scratch.successor_counts[f]) {
             if (L == 1) break;
-            if (prune_) remember_walked(L, branch_reach[L]);
             position[f] = 0;
             path_.remove(f);
             --L;
@@ -99,17 +96,13 @@ bool Search::Sortir_Chemin(const int s) {
             if (!may_store(s)) continue;
         } else if (prune_) {
             if (may_live_known[L] && !may_live[L].has(i)) continue;
-            if (!worth_entering(i)) {
+            if (!worth_entering(i, L)) {
                 if (!may_live_known[L]) {
-                    may_live[L] = live_successors(P[L]);
+                    may_live[L] = live_successors(P[L], L);
                     may_live_known[L] = true;
                 }
                 continue;
             }
-            if (!first_walk(i)) continue;
-            branch_reach[L + 1] = reach(successors_[i] & open_after(i), open_after(i), successors_.data());
-            steps_ += kReachSteps;
-            if (walked_before(i, branch_reach[L + 1], L)) continue;
         }
         ++calls_;
         P[L + 1] = static_cast<Int16>(i);
@@ -124,6 +117,7 @@ bool Search::Sortir_Chemin(const int s) {
         path_.add(i);
         next_successor[L] = 0;
         may_live_known[L] = false;
+        dead_[L] = prune_ ? dead_next_ : VertexSet();
     }
     for (int q = 1; q <= L; ++q) position[P[q]] = 0;
     return true;

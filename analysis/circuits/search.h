@@ -3,8 +3,9 @@
 // The search of every start vertex, walking only the branches that can still
 // change what is stored. Its parts: the walk and the storing (search.cpp),
 // what decides a branch is worth walking (pruning.cpp), whether a vertex can
-// be met at all (meeting.cpp), and whether a vertex holds every circuit it
-// can get in a start (quiet.cpp).
+// be met at all (meeting.cpp, with the flows of flows.cpp), whether what a
+// branch can give a vertex is stored already (newness.cpp), and whether a
+// vertex holds every circuit it can get in a start (quiet.cpp).
 
 #include <array>
 #include <atomic>
@@ -28,13 +29,15 @@ extern std::atomic<int> unpruned_searches;
 // its vertex has room, or when it is the first new one turned away (the
 // "+"). A vertex is settled once it is full and the "+" is set: nothing
 // that comes to it can change anything. It is quiet for the rest of a start
-// once it also holds every circuit it can get in that start. Records under
+// once it also holds every circuit it can get in that start, and dead for a
+// branch once it holds every circuit the branch can give it. Records under
 // settled or quiet vertices are not even looked up; a branch whose every
-// possible record would go under one is not walked, nor a branch that walks
-// again what an earlier one walked; once every vertex on a circuit is
-// settled, the search ends. Branches are left out whole and in the order
-// they come, so whatever is stored is stored in the same order as by a full
-// walk.
+// possible record would go under a settled, quiet or dead vertex is not
+// walked; once every vertex on a circuit is settled, the search ends.
+// Branches are left out whole and in the order they come, so whatever is
+// stored is stored in the same order as by a full walk. Every branch walked
+// stores something, so the walk grows with what is stored, not with the
+// number of paths.
 class Search {
 public:
     Search(CircuitTables& t, const GraphStore& g, SearchControl* control, CircuitOutcome& out);
@@ -43,6 +46,7 @@ public:
     bool run();
 
     std::uint64_t calls() const { return calls_; }
+    std::uint64_t steps() const { return steps_; }
 
 private:
     // search.cpp
@@ -56,19 +60,10 @@ private:
     void turn_away();
     [[gnu::noinline]] bool watch();
 
-    // walked.cpp
-    VertexSet open_after(int i) const;
-    bool can_close(int i, const VertexSet& r) const;
-    int first_recording_position(int i, const VertexSet& r, int L) const;
-    bool walked_before(int i, const VertexSet& r, int L) const;
-    void remember_walked(int L, const VertexSet& r);
-
     // pruning.cpp
     bool may_store(int v) const { return !quiet_.has(v); }
-    bool worth_entering(int i);
-    VertexSet live_successors(int f);
-    bool first_walk(int i);
-    bool reaches_path(int y, int i);
+    bool worth_entering(int i, int L);
+    VertexSet live_successors(int f, int L);
     VertexSet cycles_reached(int from, const VertexSet& open);
 
     // meeting.cpp
@@ -76,6 +71,31 @@ private:
     bool meetable_off_path(int x);
     const VertexSet& start_cycles();
     VertexSet on_circuits(VertexSet within) const;
+
+    // newness.cpp
+    bool stored_circuit(int v, const Int16* first, int n, std::uint64_t poly) const;
+    template <class Look>
+    bool grow(int n0, std::uint64_t poly0, VertexSet& avail, Look look);
+    bool new_close(int i, const VertexSet& open, int L);
+    bool new_on_path(int x, int i, const VertexSet& open, int L);
+    bool new_off_path(int x, int i, const VertexSet& open);
+    enum class Listing { all_stored, new_one_met, new_one_unmet };
+    Listing circuits_in_part(int x, int i, const VertexSet& part);
+    bool new_met_circuit(int x, int i, const VertexSet& open);
+    bool met_from(int i, const VertexSet& open);
+    VertexSet meeting_room(int x, int g, const VertexSet& past, const VertexSet& part);
+    bool proven_met(int x, int g, const VertexSet& room) const;
+    bool proven_by_next(int x, int g, const VertexSet& past);
+    struct Proofs;
+    void remember_proof(Proofs& p, const VertexSet& room, int from);
+
+    // flows.cpp
+    bool first_way(int a, int x, const VertexSet& into, VertexSet& used);
+    bool second_way(int a, int b, int x, const VertexSet& into, const VertexSet& used, VertexSet& in_seen,
+                    VertexSet& out_seen);
+    bool two_ways_into(int a, int b, int x, const VertexSet& within);
+    int first_gate(int a, int x, const VertexSet& within);
+    int nearest_gate(int i, int x, const VertexSet& open);
 
     // quiet.cpp
     bool quiet_for_start(int x);
@@ -87,7 +107,7 @@ private:
 
     // A vertex is looked at after it kept this many branches alive since it
     // was last looked at: listing its circuits costs as much as walking many
-    // branches, and the branches walked before (walked_before) already leave
+    // branches, and the dead ones (newness.cpp) already leave
     // out most of what it would.
     static constexpr int kLookAfter = 64;
     // A vertex holds 100 records at most: past that many circuits listed it
@@ -115,13 +135,11 @@ private:
     VertexSet settled_;
     // Settled, or holding already every circuit it can get in this start.
     VertexSet quiet_;
-    std::array<VertexSet, kTableSize> closure_{};  // what each vertex reaches, itself included
-    VertexSet closure_known_;
-    VertexSet walked_;  // branches walked once from a vertex that cannot reach the path
 
     // Of the start being searched.
     int s_ = 0;
     VertexSet closers_;  // the start's predecessors: a path ending there closes
+    VertexSet closer_predecessors_;
     VertexSet path_;
     VertexSet start_cycles_;
     bool start_cycles_known_ = false;
@@ -136,7 +154,27 @@ private:
     // counts towards the next look at the cancel flag: some eight successor
     // steps' worth of time.
     static constexpr std::uint64_t kReachSteps = 8;
-    // Scratch of meetable_within.
+    // Per depth of the path, the vertices that can get nothing new in the
+    // branch walked there; and those found so for the branch worth_entering
+    // looked at last.
+    std::array<VertexSet, kTableSize + 1> dead_;
+    VertexSet dead_next_;
+    // What newness.cpp grows: the elements of a record, the steps left at
+    // each length, the length of the new circuit found.
+    std::array<Int16, kTableSize + 2> head_{};
+    std::array<VertexSet, kTableSize + 2> steps_from_{};
+    int met_length_ = 0;
+    // Per vertex, the last rooms inside which every circuit through it is
+    // stored (from 0), or every circuit met from a vertex.
+    static constexpr int kProofsPerVertex = 16;
+    struct Proofs {
+        std::array<VertexSet, kProofsPerVertex> rooms{};
+        std::array<Int16, kProofsPerVertex> from{};
+        int count = 0;
+        int next = 0;
+    };
+    std::array<Proofs, kTableSize> part_proofs_{}, met_proofs_{};
+    // Scratch of flows.cpp.
     std::array<Int16, kTableSize> parent_{}, flow_next_{}, flow_prev_{};
 };
 

@@ -56,6 +56,7 @@ bool search_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out,
     Search search(t, g, control, out);
     const bool completed = search.run();
     out.calls = search.calls();
+    out.steps = search.steps();
     return completed;
 }
 

@@ -37,22 +37,6 @@ struct CircuitIndex {
     std::uint32_t generation = 0;
 };
 
-// A branch the search walked to its end (see walked.cpp): what its walk
-// could reach, and the path that led to its end vertex (left out, the key).
-struct WalkedBranch {
-    circuits::VertexSet reach;
-    int length = 0;  // of the path before the end vertex
-    std::array<Int16, kTableSize> path{};
-};
-// Few branches per end vertex: looking them up costs a few word operations
-// each, and a branch walked again is found among the last ones walked.
-inline constexpr int kWalkedPerVertex = 32;
-struct WalkedBranches {
-    std::array<WalkedBranch, kWalkedPerVertex> entries{};
-    int count = 0;
-    int next = 0;  // the entry the next branch replaces
-};
-
 // What the fast search keeps beside the design's tables, allocated with
 // them: successor lists, the path's vertex positions and prefix hashes, the
 // index of the stored records.
@@ -63,8 +47,7 @@ struct SearchScratch {
     std::array<std::uint8_t, kTableSize> position{};  // of each vertex on the path, 0 if off it
     std::array<std::uint64_t, kTableSize + 1> prefix_hash{};
     CircuitIndex index;
-    PathRecord spare_record{};                        // where the reduction builds a record it cannot store
-    std::array<WalkedBranches, kTableSize> walked{};  // per end vertex
+    PathRecord spare_record{};  // where the reduction builds a record it cannot store
 };
 
 // The working tables of one circuit analysis, as the window state holds

@@ -1,12 +1,14 @@
 // The circuit analysis of graphs given as files, one line per file: the
-// count of lines, the "+", the Sortir_Chemin calls and the CPU time.
+// count of lines, the "+", the Sortir_Chemin calls, the search's steps and
+// the CPU time.
 //
-// A file holds the vertex count N on its first line, then one arc "i j" a
-// line. An argument "@family/n" stands for a benchmark family instead of a
-// file ("@torus/60"). With --plain, the plain analysis runs too and the line
-// says whether the two agree (it may take hours on a hard graph). With
-// --limit S, a search still running after S seconds is cancelled and its
-// line says so, with the calls made until then.
+// A file is DOT (.dot, .gv) or GraphML (.graphml), read as the program
+// opens them, or else the vertex count N on its first line, then one arc
+// "i j" a line. An argument "@family/n" stands for a benchmark family
+// instead of a file ("@torus/60"). With --plain, the plain analysis runs
+// too and the line says whether the two agree (it may take hours on a hard
+// graph). With --limit S, a search still running after S seconds is
+// cancelled and its line says so, with the calls made until then.
 
 #include <atomic>
 #include <chrono>
@@ -18,7 +20,10 @@
 #include <string>
 #include <thread>
 
+#include <QString>
+
 #include "analysis/circuits.h"
+#include "files/graph_file.h"
 #include "tests/support/circuit_families.h"
 #include "tests/support/plain_circuits.h"
 
@@ -50,7 +55,11 @@ bool read_family(const std::string& name, GraphStore& g) {
     return false;
 }
 
-bool read_file(const std::string& path, GraphStore& g) {
+bool ends_with(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+bool read_arc_list(const std::string& path, GraphStore& g) {
     std::ifstream in(path);
     int n = 0;
     if (!(in >> n) || n < 1 || n > 99) return false;
@@ -62,6 +71,19 @@ bool read_file(const std::string& path, GraphStore& g) {
     return in.eof();
 }
 
+// A DOT or GraphML file as the program opens it; an arc list otherwise.
+bool read_file(const std::string& path, GraphStore& g) {
+    if (!ends_with(path, ".dot") && !ends_with(path, ".gv") && !ends_with(path, ".graphml"))
+        return read_arc_list(path, g);
+    const graphe::FileResult r = graphe::open_graph_file(QString::fromStdString(path));
+    if (!r.document) {
+        std::fprintf(stderr, "%s\n", r.problem.c_str());
+        return false;
+    }
+    graphe::put_in_store(*r.document, g);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,7 +92,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     auto st = std::make_unique<graphe::CircuitState>();
     auto ref = std::make_unique<graphe::reference::Circuits>();
-    std::printf("%-40s %4s %6s %4s %14s %10s\n", "graph", "n", "lines", "+", "calls", "cpu ms");
+    std::printf("%-40s %4s %6s %4s %12s %12s %10s\n", "graph", "n", "lines", "+", "calls", "steps", "cpu ms");
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg == "--plain") {
@@ -83,7 +105,7 @@ int main(int argc, char** argv) {
         }
         GraphStore g;
         if (!(arg[0] == '@' ? read_family(arg, g) : read_file(arg, g))) {
-            std::fprintf(stderr, "%s: not a graph (first line N <= 99, then \"i j\" a line)\n", arg.c_str());
+            std::fprintf(stderr, "%s: not a graph (DOT, GraphML, or N <= 99 then \"i j\" a line)\n", arg.c_str());
             ++failures;
             continue;
         }
@@ -107,14 +129,16 @@ int main(int argc, char** argv) {
         }
         worker.join();
         const std::uint64_t calls = completed ? out.calls : control.calls.load();
+        const std::uint64_t steps = out.steps;
         if (!completed) {
             std::printf("%-40s %4d cancelled after %.1f s, %llu calls\n", arg.c_str(), g.Nb_Sommets, seconds,
                         static_cast<unsigned long long>(calls));
             continue;
         }
         const graphe::CircuitsDisplay d = graphe::conclude_analysis(*st, g, std::move(out));
-        std::printf("%-40s %4d %6d %4s %14llu %10.2f", arg.c_str(), g.Nb_Sommets, st->Nb_Circuits,
-                    st->incomplete ? "+" : "", static_cast<unsigned long long>(calls), seconds * 1000);
+        std::printf("%-40s %4d %6d %4s %12llu %12llu %10.2f", arg.c_str(), g.Nb_Sommets, st->Nb_Circuits,
+                    st->incomplete ? "+" : "-", static_cast<unsigned long long>(calls),
+                    static_cast<unsigned long long>(steps), seconds * 1000);
         if (plain) {
             const double plain_start = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID);
             ref->Deja_Analyse = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,21 @@ std::string around_to(int last, std::initializer_list<int> skipped = {}, const s
     return line + tail + "--->1";
 }
 
-// Sortir_Chemin calls a search of 99 vertices may make: a few microseconds
-// each at most, so well under a second of search. The families below need
-// about 10,000 to 45,000; a search that loses its pruning needs millions.
-constexpr std::uint64_t kCallsWellUnderASecond = 250'000;
+// Sortir_Chemin calls and steps a search of 99 vertices may make: the
+// families below need at most 60,000 calls and 10 million steps, of 10 to
+// 35 ns each; a search that loses its pruning needs millions of calls, one
+// whose tests stop telling what is stored already billions of steps.
+constexpr std::uint64_t kCallsOfAPrunedSearch = 250'000;
+constexpr std::uint64_t kStepsOfAPrunedSearch = 40'000'000;
 
 // A graph of 99 vertices of each family the search is measured on is
-// answered after a bounded search: the bound is on the search's own count of
-// Sortir_Chemin calls, never on the clock, so a busy machine changes nothing.
+// answered after a bounded search: the bound is on the search's own counts,
+// never on the clock, so a busy machine changes nothing.
 struct SpeedCase {
     const char* family;
     const char* count;
     std::string first_line;
-    std::string sixth_line;
+    std::optional<std::string> sixth_line;  // not looked at when too long to read
 };
 
 const SpeedCase speed_cases[] = {
@@ -52,6 +55,14 @@ const SpeedCase speed_cases[] = {
     {"ring_into_clique", "246+", around_to(93), around_to(93, {90})},
     {"ring_through_clique", "189+", around_to(93), around_to(99, {93, 94, 97})},
     {"ring_through_clique_twice", "189+", around_to(93), around_to(92, {}, "--->96--->95--->98--->99")},
+    // Once minutes each.
+    {"joined_rings", "362+", around_to(48), around_to(48, {45})},
+    {"random3", "566+",
+     "1--->14--->41--->16--->32--->49--->12--->36--->19--->54--->75--->43--->52--->47--->58--->9"
+     "--->22--->29--->18--->17--->37--->1",
+     std::nullopt},
+    {"random3_shuffled", "710+", "1--->90--->37--->73--->6--->1", std::nullopt},
+    {"random5_shuffled", "391+", "1--->52--->62--->6--->1", std::nullopt},
 };
 
 class CircuitsSpeedFamily : public WindowTest, public ::testing::WithParamInterface<SpeedCase> {};
@@ -71,11 +82,14 @@ TEST_P(CircuitsSpeedFamily, NinetyNineVerticesAreAnsweredWithinABoundedSearch) {
     ASSERT_TRUE(built) << "no family " << c.family;
     CircuitOutcome out;
     ASSERT_TRUE(find_circuits(*tables, nav->store(), out));
-    EXPECT_LE(out.calls, kCallsWellUnderASecond);
+    EXPECT_LE(out.calls, kCallsOfAPrunedSearch);
+    EXPECT_LE(out.steps, kStepsOfAPrunedSearch);
     click(button(w, "b_analyse"));
     EXPECT_EQ(utf8(label(w, "Label33")->text()), c.count);
     EXPECT_EQ(utf8(label(w, "Label27")->text()), c.first_line);
-    EXPECT_EQ(utf8(label(w, "Label32")->text()), c.sixth_line);
+    if (c.sixth_line) {
+        EXPECT_EQ(utf8(label(w, "Label32")->text()), *c.sixth_line);
+    }
 }
 
 std::string family_name(const ::testing::TestParamInfo<SpeedCase>& row) { return row.param.family; }

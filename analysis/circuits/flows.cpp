@@ -1,0 +1,126 @@
+#include "analysis/circuits/search.h"
+
+namespace graphe::circuits {
+
+// Paths that share no vertex, found as a flow: each vertex is passed once,
+// so it has an in side and an out side. One path is found by a plain
+// search, then a second through what the first left: a vertex of the first
+// path entered can only be left backwards along it, and its out side,
+// reached backwards, goes forward anywhere or back to its own in side.
+
+// The first path, from a to x through `into` (which holds x): kept in
+// flow_next_ and flow_prev_, its inner vertices in `used`. False when x is
+// not reached.
+bool Search::first_way(int a, int x, const VertexSet& into, VertexSet& used) {
+    VertexSet seen;
+    VertexSet frontier = single(a);
+    bool found = false;
+    while (!found && !frontier.empty()) {
+        VertexSet next;
+        for (VertexSet todo = frontier; !todo.empty() && !found;) {
+            const int u = todo.take_first();
+            for (VertexSet fresh = (successors_[u] & into).without(seen); !fresh.empty();) {
+                const int w = fresh.take_first();
+                seen.add(w);
+                parent_[w] = static_cast<Int16>(u);
+                if (w == x) {
+                    found = true;
+                    break;
+                }
+                next.add(w);
+            }
+        }
+        frontier = next;
+    }
+    if (!found) return false;
+    used = VertexSet();
+    for (int w = x; w != a;) {
+        const int u = parent_[w];
+        flow_next_[u] = static_cast<Int16>(w);
+        flow_prev_[w] = static_cast<Int16>(u);
+        if (u != a) used.add(u);
+        w = u;
+    }
+    return true;
+}
+
+// The second path, from b's out side into x through what the first path
+// from a left. False when there is none; `in_seen` and `out_seen` then hold
+// the sides it reached.
+bool Search::second_way(int a, int b, int x, const VertexSet& into, const VertexSet& used, VertexSet& in_seen,
+                        VertexSet& out_seen) {
+    std::array<Int16, kTableSize> in_todo, out_todo;
+    int in_count = 0, out_count = 0;
+    in_seen = VertexSet();
+    out_seen = single(b);
+    out_todo[out_count++] = static_cast<Int16>(b);
+    const auto enter = [&](int w) {
+        if (!in_seen.has(w)) {
+            in_seen.add(w);
+            in_todo[in_count++] = static_cast<Int16>(w);
+        }
+    };
+    while (in_count + out_count > 0) {
+        if (out_count > 0) {
+            const int u = out_todo[--out_count];
+            VertexSet targets = successors_[u] & into;
+            if (u == a || used.has(u)) targets.remove(flow_next_[u]);
+            if (targets.has(x)) return true;
+            targets.remove(x);
+            for (VertexSet t = targets.without(in_seen); !t.empty();) enter(t.take_first());
+            if (used.has(u)) enter(u);
+        } else {
+            const int w = in_todo[--in_count];
+            const int out = used.has(w) ? flow_prev_[w] : w;
+            if (!out_seen.has(out)) {
+                out_seen.add(out);
+                out_todo[out_count++] = static_cast<Int16>(out);
+            }
+        }
+    }
+    return false;
+}
+
+// Two paths into x that share no vertex, one from a and one from b (b may
+// be x itself: then the second is a circuit through x), their inner
+// vertices in `within`, which holds none of a, b and x.
+bool Search::two_ways_into(int a, int b, int x, const VertexSet& within) {
+    steps_ += kFlowSteps;
+    VertexSet into = within;
+    into.add(x);
+    VertexSet used, in_seen, out_seen;
+    return first_way(a, x, into, used) && second_way(a, b, x, into, used, in_seen, out_seen);
+}
+
+// The vertex nearest a that every path from a to x through `within` goes
+// through: 0 when there is none, or when x is not reached. When no second
+// path leaves a, what the second search reached is the side of the
+// smallest cut nearest a, and the first step of the path that leaves it
+// goes into the gate (or out of it).
+int Search::first_gate(int a, int x, const VertexSet& within) {
+    steps_ += kFlowSteps;
+    VertexSet into = within;
+    into.add(x);
+    VertexSet used, in_seen, out_seen;
+    if (!first_way(a, x, into, used) || second_way(a, a, x, into, used, in_seen, out_seen)) return 0;
+    int last = a;
+    for (int v = flow_next_[a]; v != x; v = flow_next_[v]) {
+        if (!in_seen.has(v) || !out_seen.has(v)) return v;
+        last = v;
+    }
+    // Every path ends by the arc from the path's last inner vertex.
+    return last == a ? 0 : last;
+}
+
+// The vertex nearest x that every path from i to x through `open` goes
+// through, i when there is none: gate after gate, each the first one past
+// the last.
+int Search::nearest_gate(int i, int x, const VertexSet& open) {
+    int g = i;
+    VertexSet within = open;
+    within.remove(x);
+    for (int next; (next = first_gate(g, x, within)) > 0; g = next) within.remove(next);
+    return g;
+}
+
+}  // namespace graphe::circuits
