@@ -4,8 +4,9 @@
 // change what is stored. Its parts: the walk and the storing (search.cpp),
 // what decides a branch is worth walking (pruning.cpp), whether a vertex can
 // be met at all (meeting.cpp, with the flows of flows.cpp), whether what a
-// branch can give a vertex is stored already (newness.cpp), and whether a
-// vertex holds every circuit it can get in a start (quiet.cpp).
+// branch can give a vertex is stored already (newness.cpp, met_circuits.cpp),
+// and whether a vertex holds every circuit it can get in a start
+// (quiet.cpp).
 
 #include <array>
 #include <atomic>
@@ -78,6 +79,8 @@ private:
     bool grow(int n0, std::uint64_t poly0, VertexSet& avail, Look look);
     bool new_close(int i, const VertexSet& open, int L);
     bool new_on_path(int x, int i, const VertexSet& open, int L);
+
+    // met_circuits.cpp
     bool new_off_path(int x, int i, const VertexSet& open);
     enum class Listing { all_stored, new_one_met, new_one_unmet };
     Listing circuits_in_part(int x, int i, const VertexSet& part);
