@@ -12,30 +12,25 @@ namespace graphe::circuits {
 // flow_next_ and flow_prev_, its inner vertices in `used`. False when x is
 // not reached.
 bool Search::first_way(int a, int x, const VertexSet& into, VertexSet& used) {
-    VertexSet seen;
-    VertexSet frontier = single(a);
-    bool found = false;
-    while (!found && !frontier.empty()) {
+    // Layer by layer, a whole layer's successors at once; the path is then
+    // read backwards, each vertex a predecessor of the next in the layer
+    // before.
+    VertexSet* const layer = layers_.data();
+    layer[0] = single(a);
+    VertexSet seen = layer[0];
+    int depth = 0;
+    while (!layer[depth].has(x)) {
         VertexSet next;
-        for (VertexSet todo = frontier; !todo.empty() && !found;) {
-            const int u = todo.take_first();
-            for (VertexSet fresh = (successors_[u] & into).without(seen); !fresh.empty();) {
-                const int w = fresh.take_first();
-                seen.add(w);
-                parent_[w] = static_cast<Int16>(u);
-                if (w == x) {
-                    found = true;
-                    break;
-                }
-                next.add(w);
-            }
-        }
-        frontier = next;
+        for (VertexSet todo = layer[depth]; !todo.empty();) next |= successors_[todo.take_first()];
+        next = (next & into).without(seen);
+        if (next.empty()) return false;
+        if (next.has(x)) next = single(x);
+        seen |= next;
+        layer[++depth] = next;
     }
-    if (!found) return false;
     used = VertexSet();
-    for (int w = x; w != a;) {
-        const int u = parent_[w];
+    for (int w = x; depth > 0; --depth) {
+        const int u = (predecessors_[w] & layer[depth - 1]).first();
         flow_next_[u] = static_cast<Int16>(w);
         flow_prev_[w] = static_cast<Int16>(u);
         if (u != a) used.add(u);

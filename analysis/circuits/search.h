@@ -178,7 +178,8 @@ private:
     };
     std::array<Proofs, kTableSize> part_proofs_{}, met_proofs_{};
     // Scratch of flows.cpp.
-    std::array<Int16, kTableSize> parent_{}, flow_next_{}, flow_prev_{};
+    std::array<Int16, kTableSize> flow_next_{}, flow_prev_{};
+    std::array<VertexSet, kTableSize + 1> layers_{};
 };
 
 }  // namespace graphe::circuits

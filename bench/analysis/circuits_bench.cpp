@@ -3,8 +3,10 @@
 // the sizes it finishes, as the plain transliteration the tests check it
 // against ("plain/<family>/<n>", the speed before). Counters, per analysis:
 // "calls" the Sortir_Chemin calls made, "ns_per_call" the time of the search
-// (of the whole analysis for the plain one) over them, "lines" the lines
-// listed, "plus" 1 when the count shows "+".
+// (of the whole analysis for the plain one) over them, "steps" the search's
+// steps (calls, successors tried and the pruning's own work) and
+// "ns_per_step" its time over them, "lines" the lines listed, "plus" 1 when
+// the count shows "+".
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,7 @@ void circuits(benchmark::State& state, GraphBuilder builder) {
     const GraphStore g = builder(static_cast<int>(state.range(0)));
     auto st = std::make_unique<CircuitState>();
     std::uint64_t calls = 0;
+    std::uint64_t steps = 0;
     double nanoseconds = 0;
     for (auto _ : state) {
         CircuitOutcome out;
@@ -36,12 +39,15 @@ void circuits(benchmark::State& state, GraphBuilder builder) {
         find_circuits(*st->spare, g, out);
         nanoseconds += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         calls = out.calls;
+        steps = out.steps;
         const CircuitsDisplay d = conclude_analysis(*st, g, std::move(out));
         benchmark::DoNotOptimize(d);
     }
     state.counters["calls"] = static_cast<double>(calls);
-    state.counters["ns_per_call"] =
-        nanoseconds / static_cast<double>(std::max<std::uint64_t>(calls, 1)) / static_cast<double>(state.iterations());
+    const double per_analysis = nanoseconds / static_cast<double>(state.iterations());
+    state.counters["ns_per_call"] = per_analysis / static_cast<double>(std::max<std::uint64_t>(calls, 1));
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["ns_per_step"] = per_analysis / static_cast<double>(std::max<std::uint64_t>(steps, 1));
     state.counters["lines"] = st->Nb_Circuits;
     state.counters["plus"] = st->incomplete;
 }
@@ -110,12 +116,11 @@ void shapes() {
                            name == "joined_rings" || name == "ring_chain" || name == "flower" || name == "torus" ||
                            name == "random2" || name == "random3" || name == "random5";
         if (!shape) continue;
-        auto* b = benchmark::RegisterBenchmark(("circuits/" + name).c_str(), circuits, f.build)
-                      ->Arg(40)
-                      ->Arg(60)
-                      ->Unit(benchmark::kMillisecond);
-        // The sparse random graph of 3 % at 99 vertices still takes minutes.
-        if (name.rfind("random3", 0) != 0) b->Arg(99);
+        benchmark::RegisterBenchmark(("circuits/" + name).c_str(), circuits, f.build)
+            ->Arg(40)
+            ->Arg(60)
+            ->Arg(99)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 const int registered = (shapes(), 0);
