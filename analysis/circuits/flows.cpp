@@ -6,12 +6,14 @@ namespace graphe::circuits {
 // so it has an in side and an out side. One path is found by a plain
 // search, then a second through what the first left: a vertex of the first
 // path entered can only be left backwards along it, and its out side,
-// reached backwards, goes forward anywhere or back to its own in side.
+// reached backwards, goes forward anywhere or back to its own in side. The
+// first path leaves a by `a_steps`: a's successors, or, for a = 0, a set of
+// vertices any of which it may start from.
 
 // The first path, from a to x through `into` (which holds x): kept in
 // flow_next_ and flow_prev_, its inner vertices in `used`. False when x is
 // not reached.
-bool Search::first_way(int a, int x, const VertexSet& into, VertexSet& used) {
+bool Search::first_way(int a, const VertexSet& a_steps, int x, const VertexSet& into, VertexSet& used) {
     // Layer by layer, a whole layer's successors at once; the path is then
     // read backwards, each vertex a predecessor of the next in the layer
     // before.
@@ -21,7 +23,10 @@ bool Search::first_way(int a, int x, const VertexSet& into, VertexSet& used) {
     int depth = 0;
     while (!layer[depth].has(x)) {
         VertexSet next;
-        for (VertexSet todo = layer[depth]; !todo.empty();) next |= successors_[todo.take_first()];
+        if (depth == 0)
+            next = a_steps;
+        else
+            for (VertexSet todo = layer[depth]; !todo.empty();) next |= successors_[todo.take_first()];
         next = (next & into).without(seen);
         if (next.empty()) return false;
         if (next.has(x)) next = single(x);
@@ -30,7 +35,7 @@ bool Search::first_way(int a, int x, const VertexSet& into, VertexSet& used) {
     }
     used = VertexSet();
     for (int w = x; depth > 0; --depth) {
-        const int u = (predecessors_[w] & layer[depth - 1]).first();
+        const int u = depth == 1 ? a : (predecessors_[w] & layer[depth - 1]).first();
         flow_next_[u] = static_cast<Int16>(w);
         flow_prev_[w] = static_cast<Int16>(u);
         if (u != a) used.add(u);
@@ -40,14 +45,12 @@ bool Search::first_way(int a, int x, const VertexSet& into, VertexSet& used) {
 }
 
 // The second path, from b's out side into x through what the first path
-// from a left. False when there is none; `in_seen` and `out_seen` then hold
-// the sides it reached.
-bool Search::second_way(int a, int b, int x, const VertexSet& into, const VertexSet& used, VertexSet& in_seen,
-                        VertexSet& out_seen) {
+// from a left.
+bool Search::second_way(int a, const VertexSet& a_steps, int b, int x, const VertexSet& into, const VertexSet& used) {
     std::array<Int16, kTableSize> in_todo, out_todo;
     int in_count = 0, out_count = 0;
-    in_seen = VertexSet();
-    out_seen = single(b);
+    VertexSet in_seen;
+    VertexSet out_seen = single(b);
     out_todo[out_count++] = static_cast<Int16>(b);
     const auto enter = [&](int w) {
         if (!in_seen.has(w)) {
@@ -58,7 +61,7 @@ bool Search::second_way(int a, int b, int x, const VertexSet& into, const Vertex
     while (in_count + out_count > 0) {
         if (out_count > 0) {
             const int u = out_todo[--out_count];
-            VertexSet targets = successors_[u] & into;
+            VertexSet targets = (u == a ? a_steps : successors_[u]) & into;
             if (u == a || used.has(u)) targets.remove(flow_next_[u]);
             if (targets.has(x)) return true;
             targets.remove(x);
@@ -79,43 +82,12 @@ bool Search::second_way(int a, int b, int x, const VertexSet& into, const Vertex
 // Two paths into x that share no vertex, one from a and one from b (b may
 // be x itself: then the second is a circuit through x), their inner
 // vertices in `within`, which holds none of a, b and x.
-bool Search::two_ways_into(int a, int b, int x, const VertexSet& within) {
+bool Search::two_ways_into(int a, const VertexSet& a_steps, int b, int x, const VertexSet& within) {
     steps_ += kFlowSteps;
     VertexSet into = within;
     into.add(x);
-    VertexSet used, in_seen, out_seen;
-    return first_way(a, x, into, used) && second_way(a, b, x, into, used, in_seen, out_seen);
-}
-
-// The vertex nearest a that every path from a to x through `within` goes
-// through: 0 when there is none, or when x is not reached. When no second
-// path leaves a, what the second search reached is the side of the
-// smallest cut nearest a, and the first step of the path that leaves it
-// goes into the gate (or out of it).
-int Search::first_gate(int a, int x, const VertexSet& within) {
-    steps_ += kFlowSteps;
-    VertexSet into = within;
-    into.add(x);
-    VertexSet used, in_seen, out_seen;
-    if (!first_way(a, x, into, used) || second_way(a, a, x, into, used, in_seen, out_seen)) return 0;
-    int last = a;
-    for (int v = flow_next_[a]; v != x; v = flow_next_[v]) {
-        if (!in_seen.has(v) || !out_seen.has(v)) return v;
-        last = v;
-    }
-    // Every path ends by the arc from the path's last inner vertex.
-    return last == a ? 0 : last;
-}
-
-// The vertex nearest x that every path from i to x through `open` goes
-// through, i when there is none: gate after gate, each the first one past
-// the last.
-int Search::nearest_gate(int i, int x, const VertexSet& open) {
-    int g = i;
-    VertexSet within = open;
-    within.remove(x);
-    for (int next; (next = first_gate(g, x, within)) > 0; g = next) within.remove(next);
-    return g;
+    VertexSet used;
+    return first_way(a, a_steps, x, into, used) && second_way(a, a_steps, b, x, into, used);
 }
 
 }  // namespace graphe::circuits

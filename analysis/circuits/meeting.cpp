@@ -10,7 +10,7 @@ namespace graphe::circuits {
 bool Search::meetable_within(int x, const VertexSet& open, int from) {
     VertexSet within = open;
     within.remove(x);
-    return two_ways_into(from, x, x, within);
+    return two_ways_into(from, successors_[from], x, x, within);
 }
 
 // Whether a path from the start can meet itself on x, x coming after the

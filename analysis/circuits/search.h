@@ -84,21 +84,20 @@ private:
     bool new_off_path(int x, int i, const VertexSet& open);
     enum class Listing { all_stored, new_one_met, new_one_unmet };
     Listing circuits_in_part(int x, int i, const VertexSet& part);
-    bool new_met_circuit(int x, int i, const VertexSet& open);
+    VertexSet entries_of(int i, const VertexSet& open, const VertexSet& part);
+    bool new_met_circuit(int x, const VertexSet& entries, const VertexSet& part);
     bool met_from(int i, const VertexSet& open);
-    VertexSet meeting_room(int x, int g, const VertexSet& past, const VertexSet& part);
-    bool proven_met(int x, int g, const VertexSet& room) const;
-    bool proven_by_next(int x, int g, const VertexSet& past);
+    void keep_witness(int x);
+    bool witness_met(int x, int i, const VertexSet& open);
     struct Proofs;
-    void remember_proof(Proofs& p, const VertexSet& room, int from);
+    void remember_proof(Proofs& p, const VertexSet& part, const VertexSet& entries);
 
     // flows.cpp
-    bool first_way(int a, int x, const VertexSet& into, VertexSet& used);
-    bool second_way(int a, int b, int x, const VertexSet& into, const VertexSet& used, VertexSet& in_seen,
-                    VertexSet& out_seen);
-    bool two_ways_into(int a, int b, int x, const VertexSet& within);
-    int first_gate(int a, int x, const VertexSet& within);
-    int nearest_gate(int i, int x, const VertexSet& open);
+    // No vertex is numbered 0: a flow from it starts at a set of vertices.
+    static constexpr int kEntries = 0;
+    bool first_way(int a, const VertexSet& a_steps, int x, const VertexSet& into, VertexSet& used);
+    bool second_way(int a, const VertexSet& a_steps, int b, int x, const VertexSet& into, const VertexSet& used);
+    bool two_ways_into(int a, const VertexSet& a_steps, int b, int x, const VertexSet& within);
 
     // quiet.cpp
     bool quiet_for_start(int x);
@@ -167,16 +166,24 @@ private:
     std::array<Int16, kTableSize + 2> head_{};
     std::array<VertexSet, kTableSize + 2> steps_from_{};
     int met_length_ = 0;
-    // Per vertex, the last rooms inside which every circuit through it is
-    // stored (from 0), or every circuit met from a vertex.
+    std::uint64_t met_poly_ = 0;
+    // Per vertex, the last parts inside which every circuit through it is
+    // stored, or every circuit met from entries inside the ones kept.
     static constexpr int kProofsPerVertex = 16;
     struct Proofs {
-        std::array<VertexSet, kProofsPerVertex> rooms{};
-        std::array<Int16, kProofsPerVertex> from{};
+        std::array<VertexSet, kProofsPerVertex> parts{}, entries{};
         int count = 0;
         int next = 0;
     };
     std::array<Proofs, kTableSize> part_proofs_{}, met_proofs_{};
+    // Per vertex, the last new circuit found through it (none while 0 long).
+    struct Witness {
+        std::array<Int16, kTableSize> circuit{};
+        int length = 0;
+        std::uint64_t poly = 0;
+        VertexSet on;
+    };
+    std::array<Witness, kTableSize> witnesses_{};
     // Scratch of flows.cpp.
     std::array<Int16, kTableSize> flow_next_{}, flow_prev_{};
     std::array<VertexSet, kTableSize + 1> layers_{};

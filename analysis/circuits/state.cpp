@@ -1,3 +1,4 @@
+#include <memory>
 #include <utility>
 
 #include "analysis/circuits.h"
@@ -53,10 +54,11 @@ CircuitState::CircuitState() : current(std::make_unique<CircuitTables>()), spare
 bool search_circuits(CircuitTables& t, const GraphStore& g, CircuitOutcome& out, SearchControl* control) {
     prepare(t, g);
     out.incomplete = false;
-    Search search(t, g, control, out);
-    const bool completed = search.run();
-    out.calls = search.calls();
-    out.steps = search.steps();
+    // Its scratch (some hundred kilobytes) would crowd a thread's stack.
+    const auto search = std::make_unique<Search>(t, g, control, out);
+    const bool completed = search->run();
+    out.calls = search->calls();
+    out.steps = search->steps();
     return completed;
 }
 
