@@ -66,7 +66,8 @@ VertexSet Search::entries_of(int i, const VertexSet& open, const VertexSet& part
 }
 
 // The circuit left in head_ (met_length_ elements, hash met_poly_), kept
-// as x's witness.
+// as x's witness: the next branches try it before listing anything, and it
+// is most often still new and theirs to meet.
 void Search::keep_witness(int x) {
     Witness& w = witnesses_[x];
     w.length = met_length_;
@@ -103,11 +104,7 @@ Search::Listing Search::circuits_in_part(int x, int i, const VertexSet& part) {
     head_[0] = static_cast<Int16>(x);
     const bool unstored = grow(1, static_cast<std::uint64_t>(x), avail, [&](int n, std::uint64_t poly) {
         const VertexSet& out = successors_[head_[n - 1]];
-        if (out.has(x) && !stored_circuit(x, head_.data(), n, poly)) {
-            met_length_ = n;
-            met_poly_ = poly;
-            return true;
-        }
+        if (out.has(x) && !stored_circuit(x, head_.data(), n, poly)) return found_new(n, poly);
         steps_ += kReachSteps;
         steps_from_[n] = out & reach(predecessors_[x] & avail, avail, predecessors_.data());
         return false;
@@ -133,12 +130,8 @@ bool Search::new_met_circuit(int x, const VertexSet& entries, const VertexSet& p
             VertexSet around = avail;
             around.add(x);
             steps_ += kReachSteps;
-            if (reach(entries & around, around, successors_.data()).has(x) &&
-                !stored_circuit(x, head_.data(), n, poly)) {
-                met_length_ = n;
-                met_poly_ = poly;
-                return true;
-            }
+            if (reach(entries & around, around, successors_.data()).has(x) && !stored_circuit(x, head_.data(), n, poly))
+                return found_new(n, poly);
         }
         steps_from_[n] = VertexSet();
         for (VertexSet z = out & avail; !z.empty();) {

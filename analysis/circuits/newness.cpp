@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "analysis/circuits/growing.h"
 
 namespace graphe::circuits {
@@ -20,30 +22,32 @@ bool Search::stored_circuit(int v, const Int16* first, int n, std::uint64_t poly
 // The path goes on from P(L) to i. Under the start: P, i, a walk through
 // `open` and a vertex that closes, then the start.
 bool Search::new_close(int i, const VertexSet& open, int L) {
-    if (t_.Nb_Res_Temp[s_] == 0) return true;
+    if (t_.Nb_Res_Temp[s_] == 0 || path_witness_met(s_, i, open, L)) return true;
     const Int16* P = t_.Tab_Chemins[s_][1].data();
     for (int q = 1; q <= L; ++q) head_[q - 1] = P[q];
     head_[L] = static_cast<Int16>(i);
     VertexSet avail = open;
-    return grow(L + 1, t_.scratch.prefix_hash[L] * kBase + static_cast<std::uint64_t>(i), avail,
-                [&](int n, std::uint64_t poly) {
-                    const VertexSet& out = successors_[head_[n - 1]];
-                    for (VertexSet c = out & closers_; !c.empty();) {
-                        const int v = c.take_first();
-                        head_[n] = static_cast<Int16>(v);
-                        if (!stored_circuit(s_, head_.data(), n + 1, poly * kBase + static_cast<std::uint64_t>(v)))
-                            return true;
-                    }
-                    steps_ += kReachSteps;
-                    steps_from_[n] = out & reach(closer_predecessors_ & avail, avail, predecessors_.data());
-                    return false;
-                });
+    const bool found = grow(L + 1, t_.scratch.prefix_hash[L] * kBase + static_cast<std::uint64_t>(i), avail,
+                            [&](int n, std::uint64_t poly) {
+                                const VertexSet& out = successors_[head_[n - 1]];
+                                for (VertexSet c = out & closers_; !c.empty();) {
+                                    const int v = c.take_first();
+                                    head_[n] = static_cast<Int16>(v);
+                                    const std::uint64_t h = poly * kBase + static_cast<std::uint64_t>(v);
+                                    if (!stored_circuit(s_, head_.data(), n + 1, h)) return found_new(n + 1, h);
+                                }
+                                steps_ += kReachSteps;
+                                steps_from_[n] = out & reach(closer_predecessors_ & avail, avail, predecessors_.data());
+                                return false;
+                            });
+    if (found && !cancelled_) keep_witness(s_);
+    return found;
 }
 
 // Under x, a path vertex or i itself: P(q..L), i and a walk through `open`
 // back to x.
 bool Search::new_on_path(int x, int i, const VertexSet& open, int L) {
-    if (t_.Nb_Res_Temp[x] == 0) return true;
+    if (t_.Nb_Res_Temp[x] == 0 || path_witness_met(x, i, open, L)) return true;
     int n = 0;
     std::uint64_t poly = 0;
     if (x != i) {
@@ -56,13 +60,42 @@ bool Search::new_on_path(int x, int i, const VertexSet& open, int L) {
     head_[n++] = static_cast<Int16>(i);
     poly = poly * kBase + static_cast<std::uint64_t>(i);
     VertexSet avail = open;
-    return grow(n, poly, avail, [&](int m, std::uint64_t h) {
+    const bool found = grow(n, poly, avail, [&](int m, std::uint64_t h) {
         const VertexSet& out = successors_[head_[m - 1]];
-        if (out.has(x) && !stored_circuit(x, head_.data(), m, h)) return true;
+        if (out.has(x) && !stored_circuit(x, head_.data(), m, h)) return found_new(m, h);
         steps_ += kReachSteps;
         steps_from_[m] = out & reach(predecessors_[x] & avail, avail, predecessors_.data());
         return false;
     });
+    if (found && !cancelled_) keep_witness(x);
+    return found;
+}
+
+// A witness of v (see met_circuits.cpp) that the branch from P(L) to i
+// makes again: its first elements are v's stretch of the path and i, the
+// rest a walk through `open`, ending next to v, or at a vertex that closes
+// when v is the start.
+bool Search::path_witness_met(int v, int i, const VertexSet& open, int L) {
+    const Witness& w = witnesses_[v];
+    if (w.length == 0) return false;
+    int head = 0;
+    if (v != i) {
+        const int q = t_.scratch.position[v];
+        if (q == 0) return false;
+        head = L - q + 1;
+        if (w.length < head + 1 || std::memcmp(w.circuit.data(), t_.Tab_Chemins[s_][1].data() + q,
+                                               sizeof(Int16) * static_cast<std::size_t>(head)) != 0)
+            return false;
+    }
+    if (w.circuit[head] != i) return false;
+    VertexSet walk = w.on;
+    for (int k = 0; k <= head; ++k) walk.remove(w.circuit[k]);
+    if (v == s_) {
+        const int last = w.circuit[w.length - 1];
+        if (!closers_.has(last)) return false;
+        walk.remove(last);
+    }
+    return walk.without(open).empty() && !stored_circuit(v, w.circuit.data(), w.length, w.poly);
 }
 
 }  // namespace graphe::circuits

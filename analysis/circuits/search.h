@@ -79,6 +79,13 @@ private:
     bool grow(int n0, std::uint64_t poly0, VertexSet& avail, Look look);
     bool new_close(int i, const VertexSet& open, int L);
     bool new_on_path(int x, int i, const VertexSet& open, int L);
+    bool path_witness_met(int v, int i, const VertexSet& open, int L);
+    // A new circuit of n elements and hash poly is in head_.
+    bool found_new(int n, std::uint64_t poly) {
+        met_length_ = n;
+        met_poly_ = poly;
+        return true;
+    }
 
     // met_circuits.cpp
     bool new_off_path(int x, int i, const VertexSet& open);
