@@ -36,7 +36,7 @@ bool Search::new_off_path(int x, int i, const VertexSet& open) {
             remember_proof(part_proofs_[x], part, VertexSet());
             return false;
         case Listing::new_one_met:
-            keep_witness(x);
+            if (!cancelled_) keep_witness(x);
             return true;
         case Listing::new_one_unmet:
             break;
@@ -46,7 +46,7 @@ bool Search::new_off_path(int x, int i, const VertexSet& open) {
     for (int k = 0; k < met.count; ++k)
         if (part.without(met.parts[k]).empty() && entries.without(met.entries[k]).empty()) return false;
     if (new_met_circuit(x, entries, part)) {
-        keep_witness(x);
+        if (!cancelled_) keep_witness(x);
         return true;
     }
     remember_proof(met_proofs_[x], part, entries);
