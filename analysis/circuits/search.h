@@ -116,7 +116,7 @@ private:
 
     // A vertex is looked at after it kept this many branches alive since it
     // was last looked at: listing its circuits costs as much as walking many
-    // branches, and the dead ones (newness.cpp) already leave
+    // branches, and the tests of what is stored (newness.cpp) already leave
     // out most of what it would.
     static constexpr int kLookAfter = 64;
     // A vertex holds 100 records at most: past that many circuits listed it
