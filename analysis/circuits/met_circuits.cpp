@@ -102,14 +102,7 @@ Search::Listing Search::circuits_in_part(int x, int i, const VertexSet& part) {
     VertexSet avail = part;
     avail.remove(x);
     head_[0] = static_cast<Int16>(x);
-    const bool unstored = grow(1, static_cast<std::uint64_t>(x), avail, [&](int n, std::uint64_t poly) {
-        const VertexSet& out = successors_[head_[n - 1]];
-        if (out.has(x) && !stored_circuit(x, head_.data(), n, poly)) return found_new(n, poly);
-        steps_ += kReachSteps;
-        steps_from_[n] = out & reach(predecessors_[x] & avail, avail, predecessors_.data());
-        return false;
-    });
-    if (!unstored) return Listing::all_stored;
+    if (!new_walk_back(x, 1, static_cast<std::uint64_t>(x), avail)) return Listing::all_stored;
     if (cancelled_) return Listing::new_one_met;
     VertexSet open = all_.without(path_ | closers_);
     open.remove(i);

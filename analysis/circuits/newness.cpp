@@ -60,15 +60,21 @@ bool Search::new_on_path(int x, int i, const VertexSet& open, int L) {
     head_[n++] = static_cast<Int16>(i);
     poly = poly * kBase + static_cast<std::uint64_t>(i);
     VertexSet avail = open;
-    const bool found = grow(n, poly, avail, [&](int m, std::uint64_t h) {
-        const VertexSet& out = successors_[head_[m - 1]];
-        if (out.has(x) && !stored_circuit(x, head_.data(), m, h)) return found_new(m, h);
-        steps_ += kReachSteps;
-        steps_from_[m] = out & reach(predecessors_[x] & avail, avail, predecessors_.data());
-        return false;
-    });
+    const bool found = new_walk_back(x, n, poly, avail);
     if (found && !cancelled_) keep_witness(x);
     return found;
+}
+
+// head_[0..n0-1] (hash poly0), then every walk through `avail` that can
+// still come back to x, until one of those circuits under x is not stored.
+bool Search::new_walk_back(int x, int n0, std::uint64_t poly0, VertexSet& avail) {
+    return grow(n0, poly0, avail, [&](int n, std::uint64_t poly) {
+        const VertexSet& out = successors_[head_[n - 1]];
+        if (out.has(x) && !stored_circuit(x, head_.data(), n, poly)) return found_new(n, poly);
+        steps_ += kReachSteps;
+        steps_from_[n] = out & reach(predecessors_[x] & avail, avail, predecessors_.data());
+        return false;
+    });
 }
 
 // A witness of v (see met_circuits.cpp) that the branch from P(L) to i

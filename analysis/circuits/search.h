@@ -80,6 +80,7 @@ private:
     bool new_close(int i, const VertexSet& open, int L);
     bool new_on_path(int x, int i, const VertexSet& open, int L);
     bool path_witness_met(int v, int i, const VertexSet& open, int L);
+    bool new_walk_back(int x, int n0, std::uint64_t poly0, VertexSet& avail);
     // A new circuit of n elements and hash poly is in head_.
     bool found_new(int n, std::uint64_t poly) {
         met_length_ = n;
